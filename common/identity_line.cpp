@@ -1,0 +1,16 @@
+#include "common/identity_line.h"
+
+#include <algorithm>
+
+#include "common/file_name.h"
+
+namespace common {
+
+std::string IdentityLine(const std::string& exe_name, const std::string& window_class,
+                         const std::string& window_title) {
+  std::string line = ExtractFileName(exe_name) + "|" + window_class + "|" + window_title;
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line;
+}
+
+}  // namespace common

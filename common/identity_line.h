@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace common {
+
+// "<executable file name>|<window class>|<window title>", nothing quoted or escaped. A line break
+// inside a part would add lines to the region file, so each CR or LF is written as a space.
+std::string IdentityLine(const std::string& exe_name, const std::string& window_class,
+                         const std::string& window_title);
+
+}  // namespace common

@@ -1,0 +1,137 @@
+#include "common/picker_form.h"
+
+#include "common/file_name.h"
+#include "common/identity_line.h"
+#include "common/region_file.h"
+
+namespace common {
+
+namespace {
+
+constexpr int kActivationWaitMs = 5000;
+
+// The end of a release: the start is the smaller coordinate, the end the larger, both taken from
+// the press and the release point.
+void Normalise(std::int32_t& start, std::int32_t& end, std::int32_t release) {
+  if (start < release) {
+    end = release;
+  } else {
+    end = start;
+    start = release;
+  }
+}
+
+}  // namespace
+
+PickerForm::PickerForm(ui::Desktop& desktop, const ui::FormSettings& settings,
+                       CaptureSource capture_source)
+    : desktop_(desktop), form_(desktop.CreateForm(settings)), capture_source_(capture_source) {
+  ui::ImageSettings image;
+  image.Align = ui::Align::Client;
+  image.Hint = "Select a region";
+  image.ShowHint = true;
+  GrabImage = &form_->AddImage(image);
+  GrabImage->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
+    GrabImageMouseDown(b, s, x, y);
+  };
+  GrabImage->OnMouseMove = [this](ui::ShiftState s, std::int32_t x, std::int32_t y) {
+    GrabImageMouseMove(s, x, y);
+  };
+  GrabImage->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
+    GrabImageMouseUp(b, s, x, y);
+  };
+  form_->OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+}
+
+void PickerForm::CheckFileArgument() {
+  if (App().ParamCount() != 0) return;
+  Tell("Usage: " + ExtractFileName(App().ParamStr(0)) + " file-name");
+  App().SetExitCode(1);
+  App().Terminate();
+}
+
+void PickerForm::HideAndGrab() {
+  form_->Hide();
+  App().Sleep(kActivationWaitMs);
+  try {
+    GrabClientArea(GrabImage->PictureBitmap());
+  } catch (...) {
+    // Hidden, the form could take no key or click any more: bring it back for the error box.
+    form_->Show();
+    throw;
+  }
+  form_->SetStayOnTop(true);
+  form_->Show();
+}
+
+void PickerForm::FinishIfSaved() {
+  if (RegionSaved) {
+    form_->Close();
+  } else {
+    Tell("Please select a region.");
+  }
+}
+
+void PickerForm::Abort() {
+  App().SetExitCode(1);
+  App().Terminate();
+}
+
+void PickerForm::SaveRegion(const std::string& file_name, const std::string& identity_line) {
+  WriteRegionFile(desktop_.Files(), file_name, identity_line, StartX, StartY, EndX, EndY);
+  RegionSaved = true;
+}
+
+std::string PickerForm::IdentityLine() const {
+  return common::IdentityLine(ExeName, WindowClass, WindowTitle);
+}
+
+void PickerForm::GrabClientArea(ui::Bitmap& bitmap) {
+  ui::WindowSystem& windows = desktop_.Windows();
+  const ui::WindowHandle target = windows.ForegroundWindow();
+  if (target == 0) return;
+  WindowIdentity identity = ReadWindowIdentity(windows, target);
+  ExeName = std::move(identity.ExeName);
+  WindowClass = std::move(identity.WindowClass);
+  WindowTitle = std::move(identity.WindowTitle);
+  CopyClientArea(windows, target, capture_source_, bitmap);
+}
+
+void PickerForm::GrabImageMouseDown(ui::MouseButton, ui::ShiftState, std::int32_t x, std::int32_t y) {
+  StartX = EndX = x;
+  StartY = EndY = y;
+  ui::Canvas& canvas = GrabImage->GetCanvas();
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = ui::PenStyle::DashDotDot;
+  canvas.Pen.Mode = ui::PenMode::NotXor;
+  canvas.Brush = ui::BrushStyle::Clear;
+  canvas.Pen.Color = ui::clBlue;
+}
+
+void PickerForm::GrabImageMouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y) {
+  if ((shift & ui::ssLeft) == 0) return;
+  DrawRubberBand();
+  EndX = x;
+  EndY = y;
+  DrawRubberBand();
+}
+
+void PickerForm::GrabImageMouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, std::int32_t y) {
+  DrawRubberBand();
+  Normalise(StartX, EndX, x);
+  Normalise(StartY, EndY, y);
+  if (EndX > StartX && EndY > StartY && App().ParamCount() > 0) CompleteSelection();
+}
+
+void PickerForm::FormClose(ui::CloseAction& action) {
+  if (RegionSaved) {
+    action = ui::CloseAction::Free;
+  } else {
+    Tell("Please select a region.");
+    action = ui::CloseAction::None;
+  }
+}
+
+void PickerForm::DrawRubberBand() { GrabImage->GetCanvas().Rectangle(StartX, StartY, EndX, EndY); }
+
+}  // namespace common

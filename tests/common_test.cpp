@@ -1,0 +1,222 @@
+// The shared pieces on their own: identity line, region file, target identity and capture.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/capture.h"
+#include "common/file_name.h"
+#include "common/identity_line.h"
+#include "common/region_file.h"
+#include "tests/fixtures.h"
+#include "ui/sim/desktop.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(IdentityLine, JoinsFileNameClassAndTitleAsTheyStand) {
+  struct Case {
+    std::string exe, window_class, title, line;
+  } cases[] = {
+      {"\\Device\\HarddiskVolume2\\Apps\\notepad.exe", "Notepad", "a.txt - Notepad", "notepad.exe|Notepad|a.txt - Notepad"},
+      {"C:/x/y.exe", "C", "T", "y.exe|C|T"},
+      {"D:app.exe", "C", "T", "app.exe|C|T"},
+      {"plain.exe", "C", "", "plain.exe|C|"},
+      {"", "", "", "||"},
+      {"a.exe", "K|L", "x | y", "a.exe|K|L|x | y"},
+      {"a.exe", "C", "FOCUS", "a.exe|C|FOCUS"},
+      // A line break inside would add lines to the six-line file.
+      {"a.exe", "C\r\n", "one\rtwo\nthree", "a.exe|C  |one two three"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::IdentityLine(c.exe, c.window_class, c.title), c.line) << c.exe;
+}
+
+TEST(RegionFileText, IsSixCrLfLinesWithWidthAndHeight) {
+  EXPECT_EQ(common::RegionFileText("a.exe|C|T", 10, 20, 110, 70), "a.exe|C|T\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
+  EXPECT_EQ(common::RegionFileText("FOCUS", -5, -7, 3, 0), "FOCUS\r\n1\r\n-5\r\n-7\r\n8\r\n7\r\n");
+  EXPECT_EQ(common::RegionFileText("x", INT32_MIN, 0, INT32_MAX, 1),
+            "x\r\n1\r\n-2147483648\r\n0\r\n4294967295\r\n1\r\n");
+}
+
+class WriteRegionFileTest : public ::testing::Test {
+ protected:
+  WriteRegionFileTest() {
+    files.folders.insert("C:\\out");
+    files.files[kName] = "previous";
+  }
+  void Write() { common::WriteRegionFile(files, kName, "a.exe|C|T", 1, 2, 11, 22); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files.files) names.push_back(name);
+    return names;
+  }
+
+  const std::string kName = "C:\\out\\region.txt";
+  sim::FileSystem files;
+};
+
+TEST_F(WriteRegionFileTest, ReplacesThePreviousFileAndLeavesNothingElse) {
+  Write();
+  EXPECT_EQ(files.files[kName], "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n");
+  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
+}
+
+TEST_F(WriteRegionFileTest, AFailureKeepsThePreviousFileAndRemovesTheTemporaryOne) {
+  struct Case {
+    const char* what;
+    bool sim::FileSystem::*flag;
+    const char* reason;
+  } cases[] = {
+      {"write", &sim::FileSystem::fail_write, "not enough space"},
+      {"close", &sim::FileSystem::fail_close, "I/O device error"},
+      {"replace", &sim::FileSystem::fail_replace, "being used by another process"},
+  };
+  for (const auto& c : cases) {
+    files.fail_write = files.fail_close = files.fail_replace = false;
+    files.*c.flag = true;
+    try {
+      Write();
+      ADD_FAILURE() << c.what << " failed silently";
+    } catch (const ui::InOutError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.what;
+    }
+    EXPECT_EQ(files.files[kName], "previous") << c.what;
+    EXPECT_THAT(Names(), ::testing::ElementsAre(kName)) << c.what;
+  }
+}
+
+TEST_F(WriteRegionFileTest, AMissingFolderIsReportedAndCreatesNothing) {
+  try {
+    common::WriteRegionFile(files, "C:\\nowhere\\r.txt", "x", 0, 0, 1, 1);
+    FAIL() << "no error";
+  } catch (const ui::InOutError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("C:\\nowhere\\r.txt"));
+    EXPECT_THAT(error.what(), HasSubstr("cannot find the path"));
+  }
+  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
+}
+
+TEST_F(WriteRegionFileTest, AFolderWithoutCreateRightsGetsTheFileWrittenInPlace) {
+  files.no_create_folders.insert("C:\\out");
+  Write();
+  EXPECT_EQ(files.files[kName], "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n");
+  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
+
+  // With no file to write in place either, the refusal stands.
+  EXPECT_THROW(common::WriteRegionFile(files, "C:\\out\\new.txt", "x", 0, 0, 1, 1), ui::InOutError);
+  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
+}
+
+TEST_F(WriteRegionFileTest, AReadOnlyTargetIsReportedAndKept) {
+  files.read_only_files.insert(kName);
+  files.no_create_folders.insert("C:\\out");
+  EXPECT_THROW(Write(), ui::InOutError);
+  EXPECT_EQ(files.files[kName], "previous");
+}
+
+class CaptureTest : public ::testing::Test {
+ protected:
+  CaptureTest() : desktop({"zonepick.exe", "r.txt"}) {}
+  ui::WindowHandle Add(sim::TargetWindow window) { return desktop.Windows().AddWindow(std::move(window)); }
+
+  sim::Desktop desktop;
+  sim::Bitmap bitmap{std::int64_t{1} << 24, nullptr};
+};
+
+TEST_F(CaptureTest, IdentityTextsStopAt254Characters) {
+  auto window = fixtures::Target(std::string(300, 't'));
+  window.ClassName = std::string(300, 'c');
+  const auto identity = common::ReadWindowIdentity(desktop.Windows(), Add(window));
+  EXPECT_EQ(identity.ExeName, fixtures::kTargetPath);
+  EXPECT_EQ(identity.WindowClass, std::string(254, 'c'));
+  EXPECT_EQ(identity.WindowTitle, std::string(254, 't'));
+}
+
+TEST_F(CaptureTest, AnUnreadableProcessGivesAnEmptyExecutable) {
+  auto window = fixtures::Target();
+  window.ImagePath = "";
+  EXPECT_EQ(common::ReadWindowIdentity(desktop.Windows(), Add(window)).ExeName, "");
+  window.ImagePath = "\\Device\\HarddiskVolume2\\" + std::string(300, 'd') + "\\a.exe";
+  EXPECT_EQ(common::ReadWindowIdentity(desktop.Windows(), Add(window)).ExeName, "");
+}
+
+TEST_F(CaptureTest, AHungWindowCostsTheBoundedWaitAndGivesTheStoredTitle) {
+  auto window = fixtures::Target("asked");
+  window.StoredTitle = "kept by the system";
+  window.Hung = true;
+  const auto identity = common::ReadWindowIdentity(desktop.Windows(), Add(window));
+  EXPECT_EQ(identity.WindowTitle, "kept by the system");
+  EXPECT_EQ(desktop.Now(), common::kTitleTimeoutMs);
+}
+
+TEST_F(CaptureTest, TheScreenCopyShowsWhatCoversTheTarget) {
+  const auto target = Add(fixtures::Target("t", {100, 50, 140, 80}));
+  auto cover = fixtures::Target("cover", {120, 60, 200, 200});
+  cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
+  Add(cover);
+  common::CopyClientArea(desktop.Windows(), target, common::CaptureSource::Screen, bitmap);
+  ASSERT_EQ(bitmap.Width(), 40);
+  ASSERT_EQ(bitmap.Height(), 30);
+  EXPECT_EQ(bitmap.Pixel(5, 5), fixtures::TargetPixel(5, 5));
+  EXPECT_EQ(bitmap.Pixel(19, 9), fixtures::TargetPixel(19, 9));
+  EXPECT_EQ(bitmap.Pixel(20, 10), ui::clYellow);
+  EXPECT_EQ(desktop.Windows().open_contexts, 0);
+}
+
+TEST_F(CaptureTest, TheOwnContextCopyShowsTheTargetsOwnPixels) {
+  const auto target = Add(fixtures::Target("t", {100, 50, 140, 80}));
+  common::CopyClientArea(desktop.Windows(), target, common::CaptureSource::ClientContext, bitmap);
+  ASSERT_EQ(bitmap.Width(), 40);
+  EXPECT_EQ(bitmap.Pixel(39, 29), fixtures::TargetPixel(39, 29));
+  EXPECT_EQ(desktop.Windows().open_contexts, 0);
+}
+
+TEST_F(CaptureTest, NoScreenContextRaisesAndLeavesTheBitmapAlone) {
+  bitmap.SetWidth(3);
+  bitmap.SetHeight(2);
+  bitmap.Fill(ui::clRed);
+  desktop.Windows().no_screen_context = true;
+  try {
+    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target()), common::CaptureSource::Screen, bitmap);
+    FAIL() << "no exception";
+  } catch (const common::ZPException& error) {
+    EXPECT_STREQ(error.what(), "hdcSrc returned nil");
+  }
+  EXPECT_EQ(bitmap.Width(), 3);
+  EXPECT_EQ(bitmap.Pixel(2, 1), ui::clRed);
+}
+
+TEST_F(CaptureTest, AFailedOwnContextCopyLeavesBlackAtTheNewSizeNotTheOldPicture) {
+  for (bool no_context : {true, false}) {
+    bitmap.SetWidth(400);
+    bitmap.SetHeight(400);
+    bitmap.Fill(ui::clRed);
+    desktop.Windows().no_client_context = no_context;
+    desktop.Windows().copy_fails = !no_context;
+    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 30, 20})),
+                           common::CaptureSource::ClientContext, bitmap);
+    EXPECT_EQ(bitmap.Width(), 30);
+    EXPECT_EQ(bitmap.Height(), 20);
+    EXPECT_EQ(bitmap.Pixel(0, 0), ui::clBlack);
+    EXPECT_EQ(bitmap.Pixel(29, 19), ui::clBlack);
+    EXPECT_EQ(desktop.Windows().open_contexts, 0);
+  }
+}
+
+TEST_F(CaptureTest, AClientAreaTooLargeForMemoryRaisesAndReleasesTheContext) {
+  for (auto source : {common::CaptureSource::Screen, common::CaptureSource::ClientContext}) {
+    sim::Bitmap small{1000, nullptr};
+    EXPECT_THROW(common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 100, 100})),
+                                        source, small),
+                 ui::Error);
+    EXPECT_EQ(desktop.Windows().open_contexts, 0);
+  }
+}
+
+TEST_F(CaptureTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
+  common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {10, 10, 10, 60})),
+                         common::CaptureSource::Screen, bitmap);
+  EXPECT_EQ(bitmap.Width(), 0);
+  EXPECT_EQ(bitmap.Height(), 50);
+}
+
+}  // namespace

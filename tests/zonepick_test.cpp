@@ -1,0 +1,330 @@
+// The main tool against the simulated desktop: what the person sees, in order, and what the script
+// gets (the region file and the exit code).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/fixtures.h"
+#include "tests/session.h"
+#include "ui/program.h"
+#include "zonepick/main_form.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using fixtures::kRegionFile;
+
+const std::string kExe = "C:\\Program Files\\Zonepick\\zonepick.exe";
+const std::string kInstructions =
+    "topmost box Information: Press <F7> to grab a region.\r\n"
+    "Press <F8> to close Zonepick and continue with the script.\r\n"
+    "Press <F9> to exit Zonepick and exit the script.\r\n"
+    "The grabbed region will be saved to: \r\n";
+const std::string kHideBox =
+    "topmost box Information: Zonepick will hide itself now.\r\n"
+    "Please activate the target window within 5 seconds and wait.\r\n"
+    "Make sure you click in an unused part of the window to avoid changes in it.";
+const std::string kSelectBox = "topmost box Information: Now select the region to grab.";
+const std::string kRemindBox = "topmost box Information: Please select a region.";
+const std::string kCreatedBox =
+    "topmost box Information: Created file C:\\out\\region.txt\r\n\r\n"
+    "If you are not satisfied with the region you can select another region.\r\n"
+    "Press <F8> to close Zonepick and continue with the script.\r\n"
+    "Press <F9> to exit Zonepick and exit the script.";
+
+struct Zonepick : fixtures::Session<TMainForm> {
+  explicit Zonepick(std::vector<std::string> args = {kRegionFile}) : Session(kExe, std::move(args)) {}
+};
+
+TEST(ZonepickStart, ExplainsTheKeysNamesTheFileAndWaits) {
+  Zonepick run({"C:\\my files\\region 1.txt", "ignored"});
+  run.Go();
+  EXPECT_THAT(run.desktop->Log(),
+              ElementsAre("form to front", kInstructions + "C:\\my files\\region 1.txt",
+                          "hint: C:\\my files\\region 1.txt", "form shown"));
+  EXPECT_TRUE(run.desktop->StillRunning());
+  EXPECT_TRUE(run.desktop->MainForm().Settings().Maximized);
+  EXPECT_EQ(run.desktop->MainForm().Settings().Border, ui::BorderStyle::None);
+  EXPECT_EQ(run.desktop->MainForm().Settings().Color, ui::clRed);
+}
+
+TEST(ZonepickStart, WithoutAnArgumentShowsUsageAndEndsWithExitCode1) {
+  Zonepick run(std::vector<std::string>{});
+  EXPECT_EQ(run.Go(), 1);
+  EXPECT_THAT(run.desktop->Log(),
+              ElementsAre("topmost box Information: Usage: zonepick.exe file-name", "terminate", "form to front",
+                          kInstructions, "hint: ", "form shown"));
+  EXPECT_FALSE(run.desktop->StillRunning());
+  EXPECT_THAT(run.desktop->Files().files, IsEmpty());
+}
+
+TEST(ZonepickKeys, F7HidesWaitsCapturesAndComesBackOnTop) {
+  Zonepick run;
+  run.Grab().Go();
+  EXPECT_THAT(run.LogFrom(kHideBox),
+              ElementsAre(kHideBox, "form hidden", "sleep 5000", "form stay-on-top", "form shown", "form to front",
+                          kSelectBox));
+  const auto& picture = *run.desktop->Picture();
+  ASSERT_EQ(picture.Width(), 400);
+  ASSERT_EQ(picture.Height(), 300);
+  EXPECT_EQ(picture.Pixel(0, 0), fixtures::TargetPixel(0, 0));
+  EXPECT_EQ(picture.Pixel(399, 299), fixtures::TargetPixel(399, 299));
+  EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+}
+
+// What each key and a close request do in each state.
+TEST(ZonepickKeys, StateTable) {
+  enum class State { Started, Captured, Saved, SavedThenCaptured };
+  struct Case {
+    State state;
+    sim::Input input;
+    int exit_code;  // -1: still running
+    std::string last_line;
+  } cases[] = {
+      {State::Started, sim::Key(ui::kKeyF8), -1, kRemindBox},
+      {State::Started, sim::Key(ui::kKeyF8, ui::ssCtrl), -1, kRemindBox},
+      {State::Started, sim::Key(ui::kKeyF9), 1, "terminate"},
+      {State::Started, sim::CloseRequest(), -1, kRemindBox},
+      {State::Started, sim::Key(ui::kKeyF7, ui::ssShift), -1, kSelectBox},
+      {State::Started, sim::Key('A'), -1, "form shown"},
+      {State::Captured, sim::Key(ui::kKeyF8), -1, kRemindBox},
+      {State::Captured, sim::Key(ui::kKeyF9), 1, "terminate"},
+      {State::Captured, sim::CloseRequest(), -1, kRemindBox},
+      {State::Saved, sim::Key(ui::kKeyF8), 0, "terminate"},
+      {State::Saved, sim::Key(ui::kKeyF9), 1, "terminate"},
+      {State::Saved, sim::CloseRequest(), 0, "terminate"},
+      {State::SavedThenCaptured, sim::Key(ui::kKeyF8), 0, "terminate"},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    if (c.state != State::Started) run.Grab();
+    if (c.state == State::Saved || c.state == State::SavedThenCaptured) run.Select(10, 10, 50, 40);
+    if (c.state == State::SavedThenCaptured) run.Grab();
+    run.Then(c.input).Go();
+    const int code = run.Outcome();
+    const auto line = static_cast<int>(&c - cases);
+    EXPECT_EQ(code, c.exit_code) << "case " << line;
+    EXPECT_EQ(run.desktop->Log().back(), c.last_line) << "case " << line;
+    if (c.exit_code == 1) {
+      EXPECT_THAT(run.LogFrom("terminate"), ElementsAre("terminate")) << "no box on abort";
+    }
+  }
+}
+
+TEST(ZonepickSelection, NormalisesEveryDirectionAndKeepsValuesBeyondThePicture) {
+  struct Case {
+    std::int32_t x1, y1, x2, y2;
+    std::string lines_3_to_6;  // empty: nothing written
+  } cases[] = {
+      {10, 20, 110, 70, "10\r\n20\r\n100\r\n50\r\n"},
+      {110, 70, 10, 20, "10\r\n20\r\n100\r\n50\r\n"},
+      {110, 20, 10, 70, "10\r\n20\r\n100\r\n50\r\n"},
+      {10, 70, 110, 20, "10\r\n20\r\n100\r\n50\r\n"},
+      {10, 20, 10, 70, ""},
+      {10, 20, 110, 20, ""},
+      {10, 20, 10, 20, ""},
+      {-30, -40, 900, 700, "-30\r\n-40\r\n930\r\n740\r\n"},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    run.Grab().Select(c.x1, c.y1, c.x2, c.y2).Go();
+    const std::string expected =
+        c.lines_3_to_6.empty() ? "<none>" : "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n" + c.lines_3_to_6;
+    EXPECT_EQ(run.File(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    if (c.lines_3_to_6.empty()) {
+      EXPECT_EQ(run.desktop->Log().back(), kSelectBox) << "no message";
+    }
+  }
+}
+
+TEST(ZonepickSelection, TheEndCornerIsTheReleasePointNotTheLastMove) {
+  Zonepick run;
+  run.Grab().Then({sim::Press(10, 10), sim::Move(60, 60), sim::Release(30, 40)}).Go();
+  EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n20\r\n30\r\n");
+}
+
+TEST(ZonepickSelection, TheBandShowsWhileDraggingAndLeavesNoTrace) {
+  Zonepick run;
+  run.Grab().Then({sim::Press(10, 10), sim::Move(200, 150), sim::Move(120, 100)});
+  std::vector<ui::Point> changed;
+  run.Then(sim::Check([&] {
+    const auto& picture = *run.desktop->Picture();
+    for (std::int32_t y = 0; y < picture.Height(); ++y)
+      for (std::int32_t x = 0; x < picture.Width(); ++x)
+        if (picture.Pixel(x, y) != fixtures::TargetPixel(x, y)) changed.push_back({x, y});
+  }));
+  run.Then(sim::Release(120, 100)).Go();
+  ASSERT_FALSE(changed.empty());
+  for (const auto& p : changed) {
+    const bool on_outline = ((p.x == 10 || p.x == 119) && p.y >= 10 && p.y < 100) ||
+                            ((p.y == 10 || p.y == 99) && p.x >= 10 && p.x < 120);
+    ASSERT_TRUE(on_outline) << p.x << "," << p.y;
+  }
+  const auto& picture = *run.desktop->Picture();
+  for (std::int32_t y = 0; y < picture.Height(); ++y)
+    for (std::int32_t x = 0; x < picture.Width(); ++x)
+      ASSERT_EQ(picture.Pixel(x, y), fixtures::TargetPixel(x, y)) << x << "," << y;
+}
+
+TEST(ZonepickSelection, ARightButtonDragDrawsNoBandButCompletes) {
+  Zonepick run;
+  run.Grab().Then({sim::Press(10, 10, ui::MouseButton::Right), sim::Move(50, 50, ui::ssRight)});
+  bool untouched = true;
+  run.Then(sim::Check([&] {
+    const auto& picture = *run.desktop->Picture();
+    for (std::int32_t x = 0; x < 60; ++x) untouched &= picture.Pixel(x, 10) == fixtures::TargetPixel(x, 10);
+  }));
+  run.Then(sim::Release(50, 50, ui::MouseButton::Right)).Go();
+  EXPECT_TRUE(untouched);
+  EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n40\r\n40\r\n");
+}
+
+TEST(ZonepickSelection, WorksBeforeAnyCaptureOnABlankPicture) {
+  Zonepick run;
+  run.desktop->input_answers.push_back(std::string("Calc"));
+  run.Select(5, 5, 25, 15).Go();
+  EXPECT_EQ(run.File(), "||Calc\r\n1\r\n5\r\n5\r\n20\r\n10\r\n");
+  EXPECT_EQ(run.desktop->Picture()->Width(), 1024);
+  EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clWhite);
+}
+
+TEST(ZonepickTitle, TheDialogShowsExecutableClassAndAdviceWithTheTitlePreset) {
+  Zonepick run;
+  run.Grab().Select(10, 20, 110, 70).Go();
+  EXPECT_THAT(run.LogFrom("input box"), ElementsAre("input box Edit Window Title: Untitled - Notepad", kCreatedBox));
+  ASSERT_EQ(run.desktop->input_prompts.size(), 1u);
+  EXPECT_EQ(run.desktop->input_prompts[0],
+            "Executable: notepad.exe\r\nWindow class: Notepad\r\n\r\n"
+            "You may shorten the window title FROM THE RIGHT to remove parts that might change\r\n"
+            " like usernames and version numbers. This will also speed up finding the window.\r\n"
+            "You can also use the keyword FOCUS to dynamically get the window title of the window with input "
+            "focus.\r\n"
+            "This is REQUIRED if the Window class contains elements that might change.");
+}
+
+TEST(ZonepickTitle, TheAnswerDecidesTheIdentityLine) {
+  struct Case {
+    std::optional<std::string> answer;  // nullopt: Cancel
+    std::string line;
+  } cases[] = {
+      {std::nullopt, "notepad.exe|Notepad|Untitled - Notepad"},
+      {std::string("Untitled"), "notepad.exe|Notepad|Untitled"},
+      {std::string("FOCUS"), "FOCUS"},
+      {std::string("focus"), "notepad.exe|Notepad|focus"},
+      {std::string(" FOCUS"), "notepad.exe|Notepad| FOCUS"},
+      {std::string("FOCUS "), "notepad.exe|Notepad|FOCUS "},
+      {std::string(""), "notepad.exe|Notepad|"},
+      {std::string("a|b"), "notepad.exe|Notepad|a|b"},
+      {std::string("two\r\nlines"), "notepad.exe|Notepad|two  lines"},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    run.desktop->input_answers.push_back(c.answer);
+    run.Grab().Select(0, 0, 1, 1).Go();
+    EXPECT_EQ(run.File(), c.line + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n") << c.answer.value_or("<cancel>");
+  }
+}
+
+TEST(ZonepickTitle, ASecondSelectionStartsFromTheLastAnswerAndReplacesTheFile) {
+  Zonepick run;
+  run.desktop->input_answers = {std::string("Untitled"), std::nullopt};
+  run.Grab().Select(10, 20, 110, 70).Select(1, 2, 4, 8).Go();
+  EXPECT_THAT(fixtures::LinesStartingWith(*run.desktop, "input box"),
+              ElementsAre("input box Edit Window Title: Untitled - Notepad", "input box Edit Window Title: Untitled"));
+  EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled\r\n1\r\n1\r\n2\r\n3\r\n6\r\n");
+}
+
+TEST(ZonepickFaults, NoForegroundWindowKeepsThePictureAndGoesOn) {
+  Zonepick run;
+  run.desktop->Windows().SetForeground(0);
+  run.Grab().Select(10, 10, 20, 20).Go();
+  EXPECT_THAT(run.LogFrom("sleep"), ::testing::Contains(kSelectBox));
+  EXPECT_EQ(run.desktop->Picture()->Width(), 0);
+  EXPECT_EQ(run.File(), "||\r\n1\r\n10\r\n10\r\n10\r\n10\r\n");
+}
+
+TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
+  for (bool cancel : {false, true}) {
+    Zonepick run;
+    run.desktop->Windows().no_screen_context = true;
+    run.desktop->error_answers.push_back(!cancel);
+    run.Grab().Then(sim::Key(ui::kKeyF8)).Go();
+    std::vector<std::string> expected = {kHideBox, "form hidden", "sleep 5000", "form shown",
+                                         "error box (OK, Cancel) Zonepick: hdcSrc returned nil."};
+    if (cancel) {
+      expected.push_back("process ended");
+      EXPECT_EQ(run.exit_code, 1);
+    } else {
+      expected.push_back(kRemindBox);
+      EXPECT_TRUE(run.desktop->StillRunning());
+    }
+    EXPECT_EQ(run.LogFrom(kHideBox), expected);
+    EXPECT_FALSE(run.desktop->MainForm().StaysOnTop());
+    EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+  }
+}
+
+TEST(ZonepickFaults, AClientAreaTooLargeForMemoryEndsInTheErrorBox) {
+  Zonepick run;
+  run.desktop->max_bitmap_pixels = 1000;
+  run.Grab().Go();
+  EXPECT_THAT(run.LogFrom("error box"), ElementsAre(HasSubstr("Not enough memory")));
+  EXPECT_TRUE(run.desktop->StillRunning());
+}
+
+TEST(ZonepickFaults, AHungOrUnreadableTargetStillGivesAnIdentity) {
+  auto hung = fixtures::Target("asked");
+  hung.Hung = true;
+  hung.StoredTitle = "Stored";
+  hung.ImagePath = "";
+  Zonepick run;
+  run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(hung));
+  run.Grab().Select(0, 0, 2, 2).Go();
+  EXPECT_EQ(run.File(), "|Notepad|Stored\r\n1\r\n0\r\n0\r\n2\r\n2\r\n");
+}
+
+TEST(ZonepickFaults, AFailedWriteReportsTheCauseKeepsTheOldFileAndF8Refuses) {
+  struct Case {
+    std::string file;
+    std::function<void(sim::FileSystem&)> break_it;
+    std::string reason;
+  } cases[] = {
+      {"C:\\missing\\r.txt", [](sim::FileSystem&) {}, "cannot find the path specified"},
+      {kRegionFile, [](sim::FileSystem& f) { f.read_only_files.insert(kRegionFile); f.no_create_folders.insert("C:\\out"); },
+       "Access is denied"},
+      {kRegionFile, [](sim::FileSystem& f) { f.fail_replace = true; }, "being used by another process"},
+      {kRegionFile, [](sim::FileSystem& f) { f.fail_write = true; }, "not enough space"},
+  };
+  for (const auto& c : cases) {
+    Zonepick run({c.file});
+    run.desktop->Files().files[kRegionFile] = "previous";
+    c.break_it(run.desktop->Files());
+    run.Grab().Select(10, 10, 20, 20).Then(sim::Key(ui::kKeyF8)).Go();
+    const auto after = run.LogFrom("input box");
+    ASSERT_EQ(after.size(), 3u) << c.reason;
+    EXPECT_THAT(after[1], HasSubstr("error box (OK, Cancel) Zonepick: Cannot "));
+    EXPECT_THAT(after[1], HasSubstr(c.reason));
+    EXPECT_EQ(after[1].back(), '.');
+    EXPECT_EQ(after[2], kRemindBox);
+    EXPECT_EQ(run.desktop->Files().files, (std::map<std::string, std::string>{{kRegionFile, "previous"}}));
+  }
+}
+
+TEST(ZonepickFaults, CancelInTheErrorBoxEndsWithExitCode1) {
+  Zonepick run({"C:\\missing\\r.txt"});
+  run.desktop->error_answers.push_back(false);
+  run.Grab().Select(10, 10, 20, 20).Then(sim::Key(ui::kKeyF8)).Go();
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.desktop->Log().back(), "process ended");
+}
+
+TEST(ZonepickFaults, AFileNameLongerThan255CharactersIsUsedInFull) {
+  const std::string name = "C:\\out\\" + std::string(300, 'n') + ".txt";
+  Zonepick run({name});
+  run.Grab().Select(10, 10, 20, 20).Go();
+  EXPECT_EQ(run.desktop->Files().files.count(name), 1u);
+  EXPECT_THAT(run.desktop->Log().back(), HasSubstr("Created file " + name + "\r\n"));
+}
+
+}  // namespace

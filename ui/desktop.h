@@ -1,0 +1,23 @@
+// Everything a tool gets from its desktop.
+// Implemented by win32::Desktop (the real one) and sim::Desktop (the simulated one of the tests).
+#pragma once
+
+#include <memory>
+
+#include "ui/application.h"
+#include "ui/files.h"
+#include "ui/form.h"
+#include "ui/window_system.h"
+
+namespace ui {
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual Application& App() = 0;
+  virtual WindowSystem& Windows() = 0;
+  virtual FileSystem& Files() = 0;
+  virtual std::unique_ptr<Form> CreateForm(const FormSettings& settings) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+// The program entry every tool shares: the form class is the only thing that differs.
+#pragma once
+
+#include "ui/desktop.h"
+
+namespace ui {
+
+// Defined by each tool's main.cpp and called by the platform's entry point.
+int RunTool(Desktop& desktop);
+
+// TForm's constructor builds the form from its description and runs its creation handler.
+template <class TForm>
+int RunProgram(Desktop& desktop) {
+  Application& app = desktop.App();
+  app.Initialize();
+  app.SetTitle("Zonepick");
+  TForm main_form(desktop);
+  app.Run(main_form.Window());
+  return app.ExitCode();
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/sim/input.h"
+
+namespace sim {
+
+class Desktop;
+
+class App : public ui::Application {
+ public:
+  App(Desktop& desktop, std::vector<std::string> command_line)
+      : desktop_(desktop), command_line_(std::move(command_line)) {}
+
+  void Initialize() override {}
+  int ParamCount() const override { return static_cast<int>(command_line_.size()) - 1; }
+  std::string ParamStr(int index) const override;
+  void Run(ui::Form& main_form) override;
+  void Terminate() override;
+  bool Terminated() const override { return terminated_; }
+  void ProcessMessages() override;
+  void Sleep(int milliseconds) override;
+  void MessageBox(const std::string& text, const std::string& caption, bool topmost) override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& default_text) override;
+  void HandleException(const std::exception& error) override;
+
+  void Script(const std::vector<Input>& inputs) { inputs_.insert(inputs_.end(), inputs.begin(), inputs.end()); }
+  bool ScriptLeft() const { return !inputs_.empty(); }
+  bool ProcessEnded() const { return process_ended_; }
+
+ private:
+  void Dispatch(const Input& input);
+  bool Due(const Input& input) const;
+
+  Desktop& desktop_;
+  std::vector<std::string> command_line_;
+  std::deque<Input> inputs_;
+  bool terminated_ = false;
+  bool process_ended_ = false;
+};
+
+}  // namespace sim

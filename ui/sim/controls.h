@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/sim/bitmap.h"
+
+namespace sim {
+
+class Desktop;
+
+class Image : public ui::Image {
+ public:
+  Image(Desktop& desktop, const ui::ImageSettings& settings) : desktop_(desktop), hint_(settings.Hint) {}
+
+  ui::Bitmap& PictureBitmap() override;
+  ui::Canvas& GetCanvas() override;
+  void SetHint(const std::string& hint) override;
+  std::string Hint() const override { return hint_; }
+  void SetVisible(bool visible) override;
+  bool Visible() const override { return visible_; }
+  void SetBounds(const ui::Rect& bounds) override;
+  ui::Rect Bounds() const override { return bounds_; }
+
+  // Where the form's layout puts the control.
+  void Place(const ui::Rect& bounds) { bounds_ = bounds; }
+  // Outlives the form, so that a test can look at the picture after the run.
+  const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
+
+ private:
+  void MakePicture(std::int32_t width, std::int32_t height);
+
+  Desktop& desktop_;
+  std::string hint_;
+  bool visible_ = true;
+  ui::Rect bounds_;
+  std::shared_ptr<Bitmap> picture_;
+};
+
+class Label : public ui::Label {};
+class Button : public ui::Button {};
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+// The simulated desktop of the tests: a screen with other programs' windows, files in memory, a
+// virtual clock that makes waits free, scripted input, scripted answers to the dialogs, injectable
+// failures, and a log of everything the person would see happen.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/desktop.h"
+#include "ui/sim/app.h"
+#include "ui/sim/file_system.h"
+#include "ui/sim/form.h"
+#include "ui/sim/input.h"
+#include "ui/sim/window_system.h"
+
+namespace sim {
+
+class Desktop : public ui::Desktop {
+ public:
+  // command_line[0] is the executable's path, the arguments follow.
+  explicit Desktop(std::vector<std::string> command_line, ui::Rect screen = {0, 0, 1024, 768});
+
+  sim::App& App() override { return app_; }
+  WindowSystem& Windows() override { return windows_; }
+  FileSystem& Files() override { return files_; }
+  std::unique_ptr<ui::Form> CreateForm(const ui::FormSettings& settings) override;
+
+  void Script(const std::vector<Input>& inputs) { app_.Script(inputs); }
+
+  const std::vector<std::string>& Log() const { return log_; }
+  void Record(const std::string& line) { log_.push_back(line); }
+  // The run ended because the person had nothing more to do, not because the tool ended.
+  bool StillRunning() const { return !app_.Terminated() && !app_.ProcessEnded(); }
+  std::int64_t Now() const { return now_; }
+  void AdvanceTo(std::int64_t ms) { now_ = std::max(now_, ms); }
+  const ui::Rect& Screen() const { return screen_; }
+
+  Form& MainForm() const { return *main_form_; }
+  // The main picture's bitmap, kept after the form is gone; null before the picture had one.
+  const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
+  void SetMainPicture(std::shared_ptr<Bitmap> picture) { picture_ = std::move(picture); }
+
+  // Answers of the title dialog in turn: a text for OK, nullopt for Cancel; none left: OK unchanged.
+  std::deque<std::optional<std::string>> input_answers;
+  std::vector<std::string> input_prompts;
+  // Answers of the error box in turn: true for OK; none left: OK.
+  std::deque<bool> error_answers;
+  std::int64_t max_bitmap_pixels = std::int64_t{1} << 28;
+  // Pixels the picture's control had to repaint for what was drawn.
+  std::int64_t repainted_pixels = 0;
+
+ private:
+  ui::Rect screen_;
+  sim::App app_;
+  WindowSystem windows_;
+  FileSystem files_;
+  Form* main_form_ = nullptr;
+  std::shared_ptr<Bitmap> picture_;
+  std::vector<std::string> log_;
+  std::int64_t now_ = 0;
+};
+
+}  // namespace sim

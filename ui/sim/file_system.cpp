@@ -1,0 +1,53 @@
+#include "ui/sim/file_system.h"
+
+namespace sim {
+
+namespace {
+
+std::string FolderOf(const std::string& name) {
+  const auto separator = name.find_last_of('\\');
+  return separator == std::string::npos ? std::string() : name.substr(0, separator);
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& name, const std::string& reason,
+                       bool access_denied = false) {
+  throw ui::InOutError("Cannot " + what + " file \"" + name + "\": " + reason, access_denied);
+}
+
+}  // namespace
+
+class File : public ui::OutputFile {
+ public:
+  File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
+  void Write(std::string_view bytes) override {
+    if (files_.fail_write) Fail("write", name_, "There is not enough space on the disk");
+    files_.files[name_].append(bytes);
+  }
+  void Close() override {
+    if (files_.fail_close) Fail("close", name_, "The request could not be performed because of an I/O device error");
+  }
+
+ private:
+  FileSystem& files_;
+  std::string name_;
+};
+
+std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
+  const std::string folder = FolderOf(name);
+  if (!folder.empty() && !folders.count(folder)) Fail("create", name, "The system cannot find the path specified");
+  const bool exists = files.count(name) != 0;
+  if (read_only_files.count(name) || (!exists && no_create_folders.count(folder)))
+    Fail("create", name, "Access is denied", true);
+  files[name].clear();
+  return std::make_unique<File>(*this, name);
+}
+
+void FileSystem::Replace(const std::string& from, const std::string& to) {
+  if (fail_replace) Fail("replace", to, "The process cannot access the file because it is being used by another process");
+  files[to] = files.at(from);
+  files.erase(from);
+}
+
+void FileSystem::Remove(const std::string& name) noexcept { files.erase(name); }
+
+}  // namespace sim

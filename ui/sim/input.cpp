@@ -1,0 +1,76 @@
+#include "ui/sim/input.h"
+
+namespace sim {
+
+namespace {
+
+ui::ShiftState Held(ui::MouseButton button) {
+  switch (button) {
+    case ui::MouseButton::Left: return ui::ssLeft;
+    case ui::MouseButton::Right: return ui::ssRight;
+    case ui::MouseButton::Middle: return ui::ssMiddle;
+  }
+  return 0;
+}
+
+Input Mouse(Input::Kind kind, std::int32_t x, std::int32_t y, ui::MouseButton button, ui::ShiftState shift) {
+  Input input;
+  input.What = kind;
+  input.X = x;
+  input.Y = y;
+  input.Button = button;
+  input.Shift = shift;
+  return input;
+}
+
+}  // namespace
+
+Input Key(ui::KeyCode key, ui::ShiftState shift) {
+  Input input;
+  input.What = Input::Kind::Key;
+  input.Key = key;
+  input.Shift = shift;
+  return input;
+}
+
+Input Press(std::int32_t x, std::int32_t y, ui::MouseButton button) {
+  return Mouse(Input::Kind::MouseDown, x, y, button, Held(button));
+}
+
+Input Move(std::int32_t x, std::int32_t y, ui::ShiftState shift) {
+  return Mouse(Input::Kind::MouseMove, x, y, ui::MouseButton::Left, shift);
+}
+
+Input Release(std::int32_t x, std::int32_t y, ui::MouseButton button) {
+  return Mouse(Input::Kind::MouseUp, x, y, button, 0);
+}
+
+std::vector<Input> Drag(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        ui::MouseButton button) {
+  return {Press(x1, y1, button), Move(x2, y2, Held(button)), Release(x2, y2, button)};
+}
+
+Input ClickLabel(ui::MouseButton button) {
+  return Mouse(Input::Kind::LabelMouseUp, 0, 0, button, 0);
+}
+
+Input ClickButton() {
+  Input input;
+  input.What = Input::Kind::ButtonClick;
+  return input;
+}
+
+Input CloseRequest() {
+  Input input;
+  input.What = Input::Kind::CloseRequest;
+  return input;
+}
+
+Input Check(std::function<void()> look) {
+  Input input;
+  input.What = Input::Kind::Check;
+  input.Look = std::move(look);
+  return input;
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+// What the simulated person does, in order, each at a virtual time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace sim {
+
+struct Input {
+  enum class Kind { Key, MouseDown, MouseMove, MouseUp, LabelMouseUp, ButtonClick, CloseRequest, Check };
+  Kind What = Kind::Key;
+  ui::KeyCode Key = 0;
+  ui::MouseButton Button = ui::MouseButton::Left;
+  ui::ShiftState Shift = 0;
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  // A look at the state right at this point of the script, for the test.
+  std::function<void()> Look;
+  // Virtual time in ms at which it arrives; before that, it waits. -1: as soon as the ones before.
+  std::int64_t At = -1;
+
+  Input ArrivingAt(std::int64_t ms) const {
+    Input later = *this;
+    later.At = ms;
+    return later;
+  }
+};
+
+Input Key(ui::KeyCode key, ui::ShiftState shift = 0);
+Input Press(std::int32_t x, std::int32_t y, ui::MouseButton button = ui::MouseButton::Left);
+Input Move(std::int32_t x, std::int32_t y, ui::ShiftState shift = ui::ssLeft);
+Input Release(std::int32_t x, std::int32_t y, ui::MouseButton button = ui::MouseButton::Left);
+// A press, one movement with that button held, and the release.
+std::vector<Input> Drag(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        ui::MouseButton button = ui::MouseButton::Left);
+Input ClickLabel(ui::MouseButton button);
+Input ClickButton();
+Input CloseRequest();
+Input Check(std::function<void()> look);
+
+}  // namespace sim
