@@ -21,11 +21,23 @@ void Normalise(std::int32_t& start, std::int32_t& end, std::int32_t release) {
   }
 }
 
+
+ui::FormSettings PickerFormSettings(ui::BorderStyle border) {
+  ui::FormSettings settings;
+  settings.Caption = "Zonepick";
+  settings.Border = border;
+  settings.Maximized = true;
+  settings.Color = ui::clRed;
+  settings.KeyPreview = true;
+  return settings;
+}
+
 }  // namespace
 
-PickerForm::PickerForm(ui::Desktop& desktop, const ui::FormSettings& settings,
-                       CaptureSource capture_source)
-    : desktop_(desktop), form_(desktop.CreateForm(settings)), capture_source_(capture_source) {
+PickerForm::PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSource capture_source)
+    : desktop_(desktop),
+      form_(desktop.CreateForm(PickerFormSettings(border))),
+      capture_source_(capture_source) {
   ui::ImageSettings image;
   image.Align = ui::Align::Client;
   image.Hint = "Select a region";

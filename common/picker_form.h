@@ -21,8 +21,9 @@ class PickerForm {
   ui::Form& Window() { return *form_; }
 
  protected:
-  // Creates the form and its picture, GrabImage, with the mouse handlers and the close handler bound.
-  PickerForm(ui::Desktop& desktop, const ui::FormSettings& settings, CaptureSource capture_source);
+  // Creates the maximised red form captioned "Zonepick" and its picture, GrabImage, with the mouse
+  // handlers and the close handler bound.
+  PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSource capture_source);
 
   ui::Application& App() { return desktop_.App(); }
   ui::Form& Form() { return *form_; }

@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "common/picker_form.h"
+#include "common/key_picker_form.h"
 
 // A modal box with one OK button that asks to stay above all windows.
 void ShowInfo(ui::Application& app, const std::string& text, const std::string& caption);
 
-class TMainForm : public common::PickerForm {
+class TMainForm : public common::KeyPickerForm {
  public:
   explicit TMainForm(ui::Desktop& desktop);
 
  private:
   void FormCreate();
-  void FormKeyDown(ui::KeyCode& key, ui::ShiftState shift);
+  void Grab() override;
   void CompleteSelection() override;
   void Tell(const std::string& text) override;
 };

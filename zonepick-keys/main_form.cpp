@@ -1,0 +1,31 @@
+#include "zonepick-keys/main_form.h"
+
+TMainForm::TMainForm(ui::Desktop& desktop) : KeyPickerForm(desktop, common::CaptureSource::ClientContext) {
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  CheckFileArgument();
+  Tell("Press <F7> to grab a region.\r\n"
+       "Press <F8> to exit zonepick.\r\n"
+       "Press <F9> to cancel.\r\n"
+       "The grabbed region will be saved to: " +
+       App().ParamStr(1));
+  GrabImage->SetHint(App().ParamStr(1));
+  RegionSaved = false;
+}
+
+void TMainForm::Grab() {
+  Tell("Zonepick will hide itself now.\r\n"
+       "Please activate the target window within 5 seconds and wait.");
+  HideAndGrab();
+  Tell("Now select the region to grab.");
+}
+
+void TMainForm::CompleteSelection() {
+  SaveRegion(App().ParamStr(1), IdentityLine());
+  Tell("Created file " + App().ParamStr(1) + "\r\n" +
+       "Select another region again or press <F8> to close " + App().Title() + ".");
+}
+
+void TMainForm::Tell(const std::string& text) { App().ShowMessage(text); }
