@@ -1,16 +1,8 @@
 #include "common/region_file.h"
 
+#include "ui/atomic_write.h"
+
 namespace common {
-
-namespace {
-
-void WriteAndClose(ui::FileSystem& files, const std::string& name, const std::string& text) {
-  auto file = files.Create(name);
-  file->Write(text);
-  file->Close();
-}
-
-}  // namespace
 
 std::string RegionFileText(const std::string& identity_line, std::int32_t StartX, std::int32_t StartY,
                            std::int32_t EndX, std::int32_t EndY) {
@@ -26,23 +18,8 @@ std::string RegionFileText(const std::string& identity_line, std::int32_t StartX
 void WriteRegionFile(ui::FileSystem& files, const std::string& file_name,
                      const std::string& identity_line, std::int32_t StartX, std::int32_t StartY,
                      std::int32_t EndX, std::int32_t EndY) {
-  const std::string text = RegionFileText(identity_line, StartX, StartY, EndX, EndY);
-  const std::string temporary = file_name + ".zonepick-tmp";
-  try {
-    WriteAndClose(files, temporary, text);
-  } catch (const ui::InOutError& error) {
-    files.Remove(temporary);
-    // A folder that lets us write the file but not create others beside it: write in place.
-    if (!error.AccessDenied()) throw;
-    WriteAndClose(files, file_name, text);
-    return;
-  }
-  try {
-    files.Replace(temporary, file_name);
-  } catch (...) {
-    files.Remove(temporary);
-    throw;
-  }
+  ui::WriteFileAtomically(files, file_name,
+                          RegionFileText(identity_line, StartX, StartY, EndX, EndY));
 }
 
 }  // namespace common

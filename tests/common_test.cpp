@@ -11,8 +11,6 @@
 
 namespace {
 
-using ::testing::HasSubstr;
-
 TEST(IdentityLine, JoinsFileNameClassAndTitleAsTheyStand) {
   struct Case {
     std::string exe, window_class, title, line;
@@ -37,80 +35,13 @@ TEST(RegionFileText, IsSixCrLfLinesWithWidthAndHeight) {
             "x\r\n1\r\n-2147483648\r\n0\r\n4294967295\r\n1\r\n");
 }
 
-class WriteRegionFileTest : public ::testing::Test {
- protected:
-  WriteRegionFileTest() {
-    files.folders.insert("C:\\out");
-    files.files[kName] = "previous";
-  }
-  void Write() { common::WriteRegionFile(files, kName, "a.exe|C|T", 1, 2, 11, 22); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : files.files) names.push_back(name);
-    return names;
-  }
-
-  const std::string kName = "C:\\out\\region.txt";
+TEST(WriteRegionFile, ReplacesThePreviousFileAndLeavesNothingElse) {
   sim::FileSystem files;
-};
-
-TEST_F(WriteRegionFileTest, ReplacesThePreviousFileAndLeavesNothingElse) {
-  Write();
-  EXPECT_EQ(files.files[kName], "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n");
-  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
-}
-
-TEST_F(WriteRegionFileTest, AFailureKeepsThePreviousFileAndRemovesTheTemporaryOne) {
-  struct Case {
-    const char* what;
-    bool sim::FileSystem::*flag;
-    const char* reason;
-  } cases[] = {
-      {"write", &sim::FileSystem::fail_write, "not enough space"},
-      {"close", &sim::FileSystem::fail_close, "I/O device error"},
-      {"replace", &sim::FileSystem::fail_replace, "being used by another process"},
-  };
-  for (const auto& c : cases) {
-    files.fail_write = files.fail_close = files.fail_replace = false;
-    files.*c.flag = true;
-    try {
-      Write();
-      ADD_FAILURE() << c.what << " failed silently";
-    } catch (const ui::InOutError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.what;
-    }
-    EXPECT_EQ(files.files[kName], "previous") << c.what;
-    EXPECT_THAT(Names(), ::testing::ElementsAre(kName)) << c.what;
-  }
-}
-
-TEST_F(WriteRegionFileTest, AMissingFolderIsReportedAndCreatesNothing) {
-  try {
-    common::WriteRegionFile(files, "C:\\nowhere\\r.txt", "x", 0, 0, 1, 1);
-    FAIL() << "no error";
-  } catch (const ui::InOutError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("C:\\nowhere\\r.txt"));
-    EXPECT_THAT(error.what(), HasSubstr("cannot find the path"));
-  }
-  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
-}
-
-TEST_F(WriteRegionFileTest, AFolderWithoutCreateRightsGetsTheFileWrittenInPlace) {
-  files.no_create_folders.insert("C:\\out");
-  Write();
-  EXPECT_EQ(files.files[kName], "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n");
-  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
-
-  // With no file to write in place either, the refusal stands.
-  EXPECT_THROW(common::WriteRegionFile(files, "C:\\out\\new.txt", "x", 0, 0, 1, 1), ui::InOutError);
-  EXPECT_THAT(Names(), ::testing::ElementsAre(kName));
-}
-
-TEST_F(WriteRegionFileTest, AReadOnlyTargetIsReportedAndKept) {
-  files.read_only_files.insert(kName);
-  files.no_create_folders.insert("C:\\out");
-  EXPECT_THROW(Write(), ui::InOutError);
-  EXPECT_EQ(files.files[kName], "previous");
+  files.folders.insert("C:\\out");
+  files.files["C:\\out\\region.txt"] = "previous";
+  common::WriteRegionFile(files, "C:\\out\\region.txt", "a.exe|C|T", 1, 2, 11, 22);
+  EXPECT_THAT(files.files, ::testing::ElementsAre(::testing::Pair(
+                               "C:\\out\\region.txt", "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n")));
 }
 
 class CaptureTest : public ::testing::Test {

@@ -18,6 +18,8 @@ class Desktop {
   virtual WindowSystem& Windows() = 0;
   virtual FileSystem& Files() = 0;
   virtual std::unique_ptr<Form> CreateForm(const FormSettings& settings) = 0;
+  // The primary display, in pixels, with its top-left corner at (0, 0).
+  virtual Rect ScreenRect() = 0;
 };
 
 }  // namespace ui

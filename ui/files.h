@@ -10,14 +10,19 @@
 
 namespace ui {
 
-// A failed file operation; the text names the file and the system's reason.
+// A failed file operation: 'Cannot <action> file "<name>": <the system's reason>'.
 class InOutError : public Error {
  public:
-  InOutError(const std::string& message, bool access_denied)
-      : Error(message), access_denied_(access_denied) {}
+  InOutError(const std::string& action, const std::string& name, const std::string& reason,
+             bool access_denied)
+      : Error("Cannot " + action + " file \"" + name + "\": " + reason),
+        reason_(reason),
+        access_denied_(access_denied) {}
+  const std::string& Reason() const { return reason_; }
   bool AccessDenied() const { return access_denied_; }
 
  private:
+  std::string reason_;
   bool access_denied_;
 };
 

@@ -19,6 +19,14 @@ struct FontSettings {
   ui::Color Color = clWindowText;
 };
 
+// Where a form that is not maximised first shows: its outer top-left corner on the screen, frame
+// and caption included, and the size of its client area.
+struct DesignedPlace {
+  Point OuterTopLeft;
+  std::int32_t ClientWidth = 0;
+  std::int32_t ClientHeight = 0;
+};
+
 struct FormSettings {
   std::string Caption;
   BorderStyle Border = BorderStyle::Sizeable;
@@ -26,8 +34,7 @@ struct FormSettings {
   ui::Color Color = clBtnFace;
   bool KeyPreview = false;
   FontSettings Font;
-  // Designed place of a form that is not maximised: client area's origin on the screen and size.
-  std::optional<Rect> DesignedClient;
+  std::optional<DesignedPlace> Designed;
 };
 
 class Form {

@@ -12,6 +12,27 @@ namespace ui {
 
 // A top-level window of any process; 0 is none.
 using WindowHandle = std::uintptr_t;
+// A cursor of the system: drawn, never owned, so nothing here destroys one.
+using CursorHandle = std::uintptr_t;
+
+// The cursor-information flags that mean the cursor is shown; other bits (suppressed by touch or
+// pen input, for one) may come with it.
+constexpr std::uint32_t kCursorShowing = 1;
+
+struct CursorInfo {
+  std::uint32_t Flags = 0;
+  CursorHandle Cursor = 0;
+  Point ScreenPos;  // where the pointer stands
+};
+
+// What the system tells of a cursor's image; it hands out a mask and a colour bitmap with it,
+// which are deleted when this is destroyed.
+class IconInfo {
+ public:
+  virtual ~IconInfo() = default;
+  // The pixel of the image that stands on the pointer's position.
+  virtual Point Hotspot() const = 0;
+};
 
 // A device context to copy pixels from; released when destroyed.
 class SourceContext {
@@ -24,6 +45,8 @@ class WindowSystem {
   virtual ~WindowSystem() = default;
 
   virtual WindowHandle ForegroundWindow() = 0;
+  // The window that is the whole screen.
+  virtual WindowHandle DesktopWindow() = 0;
 
   // Each text is read through a buffer of buffer_size characters, the terminating NUL included.
   // The image path of the window's process in the kernel's device form; empty when unreadable.
@@ -36,13 +59,30 @@ class WindowSystem {
 
   virtual Rect ClientRect(WindowHandle window) = 0;
   virtual Point ClientToScreen(WindowHandle window, Point point) = 0;
+  // The window's outer rectangle on the screen, frame and caption included.
+  virtual Rect WindowRect(WindowHandle window) = 0;
 
   // The screen's device context; null when the system gives none.
   virtual std::unique_ptr<SourceContext> ScreenContext() = 0;
   // The window's own client-area device context; null when the system gives none.
   virtual std::unique_ptr<SourceContext> ClientContext(WindowHandle window) = 0;
+  // The client-area device context as the window's class sets it up; null when the system gives
+  // none. ClientContext asks for one without the class's settings, which the system may refuse for
+  // a window of the calling thread.
+  virtual std::unique_ptr<SourceContext> ClassClientContext(WindowHandle window) = 0;
+  // The device context of the whole window, frame and caption included, with (0, 0) at the
+  // window's top-left corner; null when the system gives none.
+  virtual std::unique_ptr<SourceContext> WindowContext(WindowHandle window) = 0;
   // Copies the source's pixels from origin on into all of the bitmap; false when the copy failed.
   virtual bool CopyToBitmap(Bitmap& bitmap, SourceContext& source, Point origin) = 0;
+
+  // The cursor as the system shows it now; false when it cannot be asked.
+  virtual bool GetCursorInfo(CursorInfo& info) = 0;
+  // Null when the cursor's image cannot be read.
+  virtual std::unique_ptr<IconInfo> GetIconInfo(CursorHandle cursor) = 0;
+  // Draws the cursor's image with its top-left corner at the bitmap pixel at; only the part that
+  // lies on the bitmap shows.
+  virtual void DrawIcon(Bitmap& bitmap, Point at, CursorHandle cursor) = 0;
 };
 
 }  // namespace ui

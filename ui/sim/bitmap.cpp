@@ -91,19 +91,17 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 void Canvas::CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) {
   const Bitmap& from = static_cast<Canvas&>(source).bitmap_;
   // Read everything first: source and destination may be one bitmap with overlapping rectangles.
+  // What lies outside the source arrives black, as from the real canvas.
   const std::int32_t width = std::min(dest.Width(), src.Width());
   const std::int32_t height = std::min(dest.Height(), src.Height());
   if (width <= 0 || height <= 0) return;
-  std::vector<std::pair<bool, ui::Color>> snapshot;
+  std::vector<ui::Color> snapshot;
   snapshot.reserve(static_cast<std::size_t>(width) * height);
   for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x)
-      snapshot.emplace_back(from.Contains(src.left + x, src.top + y), from.Pixel(src.left + x, src.top + y));
+    for (std::int32_t x = 0; x < width; ++x) snapshot.push_back(from.Pixel(src.left + x, src.top + y));
   for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x) {
-      const auto& [inside, colour] = snapshot[static_cast<std::size_t>(y) * width + x];
-      if (inside) bitmap_.SetPixel(dest.left + x, dest.top + y, colour);
-    }
+    for (std::int32_t x = 0; x < width; ++x)
+      bitmap_.SetPixel(dest.left + x, dest.top + y, snapshot[static_cast<std::size_t>(y) * width + x]);
   bitmap_.Damage({dest.left, dest.top, dest.left + width, dest.top + height});
 }
 

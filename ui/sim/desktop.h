@@ -27,6 +27,7 @@ class Desktop : public ui::Desktop {
   WindowSystem& Windows() override { return windows_; }
   FileSystem& Files() override { return files_; }
   std::unique_ptr<ui::Form> CreateForm(const ui::FormSettings& settings) override;
+  ui::Rect ScreenRect() override { return screen_; }
 
   void Script(const std::vector<Input>& inputs) { app_.Script(inputs); }
 

@@ -11,7 +11,7 @@ std::string FolderOf(const std::string& name) {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& name, const std::string& reason,
                        bool access_denied = false) {
-  throw ui::InOutError("Cannot " + what + " file \"" + name + "\": " + reason, access_denied);
+  throw ui::InOutError(what, name, reason, access_denied);
 }
 
 }  // namespace

@@ -11,7 +11,13 @@ constexpr std::int32_t kLabelHeight = 13;
 
 Form::Form(Desktop& desktop, const ui::FormSettings& settings)
     : desktop_(desktop), settings_(settings) {
-  client_ = settings.Maximized || !settings.DesignedClient ? desktop.Screen() : *settings.DesignedClient;
+  client_ = desktop.Screen();
+  if (!settings.Maximized && settings.Designed) {
+    // The simulated desktop draws no frames: the client area starts at the outer corner.
+    const ui::Point corner = settings.Designed->OuterTopLeft;
+    client_ = {corner.x, corner.y, corner.x + settings.Designed->ClientWidth,
+               corner.y + settings.Designed->ClientHeight};
+  }
 }
 
 ui::Image& Form::AddImage(const ui::ImageSettings& settings) {

@@ -16,17 +16,40 @@ std::string Fit(const std::string& text, int buffer_size) {
 
 class Context : public ui::SourceContext {
  public:
-  Context(int& open, ui::WindowHandle window) : open_(open), window_(window) { ++open_; }
+  enum class Area { Client, Whole };
+  Context(int& open, ui::WindowHandle window, Area area = Area::Client)
+      : open_(open), window_(window), area_(area) {
+    ++open_;
+  }
   ~Context() override { --open_; }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
   // 0: the screen.
   ui::WindowHandle Window() const { return window_; }
+  Area Covers() const { return area_; }
 
  private:
   int& open_;
   ui::WindowHandle window_;
+  Area area_;
 };
+
+class SimIconInfo : public ui::IconInfo {
+ public:
+  SimIconInfo(int& open, ui::Point hotspot) : open_(open), hotspot_(hotspot) { ++open_; }
+  ~SimIconInfo() override { --open_; }
+  SimIconInfo(const SimIconInfo&) = delete;
+  SimIconInfo& operator=(const SimIconInfo&) = delete;
+  ui::Point Hotspot() const override { return hotspot_; }
+
+ private:
+  int& open_;
+  ui::Point hotspot_;
+};
+
+bool Inside(const ui::Rect& r, std::int32_t x, std::int32_t y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 }  // namespace
 
@@ -37,10 +60,15 @@ ui::WindowHandle WindowSystem::AddWindow(TargetWindow window) {
 
 ui::Color WindowSystem::ScreenPixel(std::int32_t x, std::int32_t y) const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    const ui::Rect& c = it->Client;
-    if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) return it->Paint(x - c.left, y - c.top);
+    if (Inside(it->Client, x, y) || Inside(it->Frame, x, y)) return OwnPixel(*it, x, y);
   }
   return kDesktopColour;
+}
+
+ui::Color WindowSystem::OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const {
+  const ui::Rect& c = window.Client;
+  if (Inside(c, x, y)) return window.Paint(x - c.left, y - c.top);
+  return Inside(window.Frame, x, y) ? window.FrameColour : ui::clBlack;
 }
 
 std::string WindowSystem::ProcessImageFileName(ui::WindowHandle window, int buffer_size) {
@@ -77,6 +105,10 @@ ui::Point WindowSystem::ClientToScreen(ui::WindowHandle window, ui::Point point)
   return {point.x + client.left, point.y + client.top};
 }
 
+ui::Rect WindowSystem::WindowRect(ui::WindowHandle window) {
+  return window == kDesktopWindow ? desktop_.Screen() : Outer(Get(window));
+}
+
 std::unique_ptr<ui::SourceContext> WindowSystem::ScreenContext() {
   if (no_screen_context) return nullptr;
   return std::make_unique<Context>(open_contexts, 0);
@@ -87,23 +119,61 @@ std::unique_ptr<ui::SourceContext> WindowSystem::ClientContext(ui::WindowHandle 
   return std::make_unique<Context>(open_contexts, window);
 }
 
+std::unique_ptr<ui::SourceContext> WindowSystem::ClassClientContext(ui::WindowHandle window) {
+  return ClientContext(window);
+}
+
+std::unique_ptr<ui::SourceContext> WindowSystem::WindowContext(ui::WindowHandle window) {
+  return std::make_unique<Context>(open_contexts, window, Context::Area::Whole);
+}
+
 bool WindowSystem::CopyToBitmap(ui::Bitmap& bitmap, ui::SourceContext& source, ui::Point origin) {
   if (copy_fails) return false;
   auto& pixels = static_cast<Bitmap&>(bitmap);
-  const ui::WindowHandle window = static_cast<Context&>(source).Window();
+  const auto& context = static_cast<Context&>(source);
+  const bool whole = context.Covers() == Context::Area::Whole;
   for (std::int32_t y = 0; y < pixels.Height(); ++y) {
     for (std::int32_t x = 0; x < pixels.Width(); ++x) {
-      const std::int32_t sx = origin.x + x, sy = origin.y + y;
-      if (window == 0) {
-        pixels.SetPixel(x, y, ScreenPixel(sx, sy));
-      } else {
-        const ui::Rect& c = Get(window).Client;
-        const bool inside = sx >= 0 && sy >= 0 && sx < c.Width() && sy < c.Height();
-        pixels.SetPixel(x, y, inside ? Get(window).Paint(sx, sy) : ui::clBlack);
-      }
+      pixels.SetPixel(x, y, ContextPixel(context.Window(), whole, origin.x + x, origin.y + y));
     }
   }
   return true;
+}
+
+ui::Color WindowSystem::ContextPixel(ui::WindowHandle window, bool whole, std::int32_t x,
+                                     std::int32_t y) const {
+  if (window == 0) return ScreenPixel(x, y);
+  const ui::Rect& screen = desktop_.Screen();
+  if (window == kDesktopWindow) return ScreenPixel(screen.left + x, screen.top + y);
+  const TargetWindow& target = Get(window);
+  if (whole) return OwnPixel(target, Outer(target).left + x, Outer(target).top + y);
+  // A client-area context ends at the client area.
+  const ui::Rect& c = target.Client;
+  return Inside({0, 0, c.Width(), c.Height()}, x, y) ? target.Paint(x, y) : ui::clBlack;
+}
+
+bool WindowSystem::GetCursorInfo(ui::CursorInfo& info) {
+  if (cursor.InfoFails) return false;
+  info.Flags = cursor.Flags;
+  info.Cursor = kCursorHandle;
+  info.ScreenPos = cursor.Position;
+  return true;
+}
+
+std::unique_ptr<ui::IconInfo> WindowSystem::GetIconInfo(ui::CursorHandle handle) {
+  if (handle != kCursorHandle || cursor.IconInfoFails) return nullptr;
+  return std::make_unique<SimIconInfo>(open_icon_infos, cursor.Hotspot);
+}
+
+void WindowSystem::DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle handle) {
+  if (handle != kCursorHandle) return;
+  auto& pixels = static_cast<Bitmap&>(bitmap);
+  for (std::int32_t y = 0; y < cursor.Height; ++y) {
+    for (std::int32_t x = 0; x < cursor.Width; ++x) {
+      pixels.SetPixel(at.x + x, at.y + y, cursor.Paint(x, y));
+    }
+  }
+  pixels.Changed();
 }
 
 }  // namespace sim

@@ -22,6 +22,22 @@ struct TargetWindow {
   ui::Rect Client;    // the client area's place on the screen
   // The client area's pixels, by client position.
   std::function<ui::Color(std::int32_t x, std::int32_t y)> Paint;
+  // The whole window on the screen, frame and caption around the client area; empty: none.
+  ui::Rect Frame;
+  ui::Color FrameColour = 0xC0C0C0;
+};
+
+// The mouse cursor: where it stands and what it looks like. The screen's pixels never show it, as
+// on a real screen, where the pointer is not part of what a copy of the screen gets.
+struct Cursor {
+  std::uint32_t Flags = ui::kCursorShowing;
+  ui::Point Position;  // on the screen
+  ui::Point Hotspot;   // in the image
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::function<ui::Color(std::int32_t x, std::int32_t y)> Paint;
+  bool InfoFails = false;
+  bool IconInfoFails = false;
 };
 
 class WindowSystem : public ui::WindowSystem {
@@ -33,6 +49,13 @@ class WindowSystem : public ui::WindowSystem {
   void SetForeground(ui::WindowHandle window) { foreground_ = window; }
   ui::Color ScreenPixel(std::int32_t x, std::int32_t y) const;
 
+  // The window that is the whole screen: its own pixels are the screen's.
+  static constexpr ui::WindowHandle kDesktopWindow = ~ui::WindowHandle{0};
+  static constexpr ui::CursorHandle kCursorHandle = 0x10003;
+  Cursor cursor;
+  // Icon information handed out and not yet given back, with its mask and colour bitmaps.
+  int open_icon_infos = 0;
+
   bool no_screen_context = false;
   bool no_client_context = false;
   bool copy_fails = false;
@@ -40,18 +63,34 @@ class WindowSystem : public ui::WindowSystem {
   int open_contexts = 0;
 
   ui::WindowHandle ForegroundWindow() override { return foreground_; }
+  ui::WindowHandle DesktopWindow() override { return kDesktopWindow; }
   std::string ProcessImageFileName(ui::WindowHandle window, int buffer_size) override;
   std::string ClassName(ui::WindowHandle window, int buffer_size) override;
   bool SendGetText(ui::WindowHandle window, int buffer_size, int timeout_ms, std::string& text) override;
   std::string StoredWindowText(ui::WindowHandle window, int buffer_size) override;
   ui::Rect ClientRect(ui::WindowHandle window) override;
   ui::Point ClientToScreen(ui::WindowHandle window, ui::Point point) override;
+  ui::Rect WindowRect(ui::WindowHandle window) override;
   std::unique_ptr<ui::SourceContext> ScreenContext() override;
   std::unique_ptr<ui::SourceContext> ClientContext(ui::WindowHandle window) override;
+  std::unique_ptr<ui::SourceContext> ClassClientContext(ui::WindowHandle window) override;
+  std::unique_ptr<ui::SourceContext> WindowContext(ui::WindowHandle window) override;
   bool CopyToBitmap(ui::Bitmap& bitmap, ui::SourceContext& source, ui::Point origin) override;
+  bool GetCursorInfo(ui::CursorInfo& info) override;
+  std::unique_ptr<ui::IconInfo> GetIconInfo(ui::CursorHandle cursor) override;
+  void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
 
  private:
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
+  // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
+  // client area, black outside.
+  ui::Color OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const;
+  // A pixel of a device context: of the screen (window 0), of a window's client area, or of the
+  // whole window.
+  ui::Color ContextPixel(ui::WindowHandle window, bool whole, std::int32_t x, std::int32_t y) const;
+  static const ui::Rect& Outer(const TargetWindow& window) {
+    return window.Frame.IsEmpty() ? window.Client : window.Frame;
+  }
 
   Desktop& desktop_;
   std::vector<TargetWindow> windows_;

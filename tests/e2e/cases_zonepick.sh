@@ -1,0 +1,102 @@
+# shellcheck shell=bash
+# zonepick.exe end to end: a real grab of e2e_target.exe, real drags over the picture, the region
+# file's bytes and the exit codes. Sourced by run_e2e.sh after lib.sh.
+
+zonepick_exe="$ZP_WIN_BUILD/zonepick/zonepick.exe"
+
+# Starts zonepick.exe with the region file, dismisses the instruction box, and waits for the form.
+# Sets zonepick_pid and zonepick_form.
+zonepick_start() {
+  e2e_start zonepick "$zonepick_exe" "$(e2e_windows_path "$1")"
+  zonepick_pid=$E2E_PID
+  e2e_wait_window '^Information$'
+  local box=$E2E_WINDOW
+  e2e_key "$box" Return
+  e2e_wait_hidden '^Information$' "$box"
+  e2e_wait_window '^Zonepick$'
+  zonepick_form=$E2E_WINDOW
+}
+
+# Info box, hide, 5 s in which a click activates the target, capture, "Now select..." box.
+zonepick_grab() {
+  local box
+  e2e_key "$zonepick_form" F7
+  e2e_wait_window '^Information$'
+  box=$E2E_WINDOW
+  e2e_key "$box" Return
+  e2e_wait_hidden '^Information$' "$box"
+  e2e_wait_hidden '^Zonepick$' "$zonepick_form"
+  e2e_click "$E2E_TARGET" 10 10
+  e2e_wait_window '^Information$' "$box"
+  box=$E2E_WINDOW
+  e2e_wait_window '^Zonepick$'
+  zonepick_form=$E2E_WINDOW
+  e2e_key "$box" Return
+  e2e_wait_hidden '^Information$' "$box"
+}
+
+# Drags over the picture, answers the title dialog, and waits for the "Created file" box.
+# title_keys: empty to keep the preset title, else the text that replaces it.
+zonepick_select() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 title_keys=$5 dialog box
+  e2e_drag "$zonepick_form" "$x1" "$y1" "$x2" "$y2"
+  e2e_wait_window '^Edit Window Title$'
+  dialog=$E2E_WINDOW
+  if [ -n "$title_keys" ]; then
+    e2e_key "$dialog" End shift+Home
+    e2e_type "$dialog" "$title_keys"
+  fi
+  e2e_key "$dialog" Return
+  e2e_wait_hidden '^Edit Window Title$' "$dialog"
+  e2e_wait_window '^Information$'
+  zonepick_created_box=$E2E_WINDOW
+}
+
+zonepick_grab_select_and_finish() {
+  local region="$E2E_DIR/region.txt"
+  e2e_open_target
+  zonepick_start "$region"
+  zonepick_grab
+  e2e_expect_target_picture "$zonepick_form"
+
+  # Every completed selection rewrites the file, so one grab serves every drag; the file is
+  # removed before each so a stale one cannot pass.
+  local row
+  local -a drags=(
+    # x1 y1 x2  y2  typed title  first line
+    "30  40 130 100 ''           '$E2E_TARGET_IDENTITY'"
+    "130 100 30 40  ''           '$E2E_TARGET_IDENTITY'"
+    "130 40  30 100 'FOCUS'      'FOCUS'"
+  )
+  for row in "${drags[@]}"; do
+    eval "set -- $row"
+    rm -f "$region"
+    e2e_say "drag ($1,$2) to ($3,$4)${5:+, title $5}"
+    zonepick_select "$1" "$2" "$3" "$4" "$5"
+    e2e_expect_bytes "$region" '%s\r\n1\r\n30\r\n40\r\n100\r\n60\r\n' "$6"
+    e2e_key "$zonepick_created_box" Return
+    e2e_wait_hidden '^Information$' "$zonepick_created_box"
+  done
+
+  e2e_key "$zonepick_form" F8
+  e2e_expect_exit_code "$zonepick_pid" 0
+  e2e_expect_bytes "$region" '%s\r\n1\r\n30\r\n40\r\n100\r\n60\r\n' FOCUS
+}
+
+zonepick_f8_refused_then_f9_aborts() {
+  local region="$E2E_DIR/region.txt" box
+  zonepick_start "$region"
+  # Before any region is saved F8 only shows a box and the tool keeps running.
+  e2e_key "$zonepick_form" F8
+  e2e_wait_window '^Information$'
+  box=$E2E_WINDOW
+  kill -0 "$zonepick_pid" 2>/dev/null || e2e_fail "F8 ended the tool before a region was saved"
+  e2e_key "$box" Return
+  e2e_wait_hidden '^Information$' "$box"
+  e2e_key "$zonepick_form" F9
+  e2e_expect_exit_code "$zonepick_pid" 1
+  e2e_expect_no_file "$region"
+}
+
+e2e_case zonepick-grab-select-finish zonepick_grab_select_and_finish
+e2e_case zonepick-f8-refused-f9-aborts zonepick_f8_refused_then_f9_aborts

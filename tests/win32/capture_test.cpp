@@ -1,0 +1,143 @@
+// The capture's calls against a real window of this process: its identity and its pixels, from
+// the screen and from its own DC.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "tests/win32/target_window.h"
+#include "ui/win32/dib_bitmap.h"
+#include "ui/win32/window_system.h"
+
+namespace {
+
+using test::TargetWindow;
+
+// Longer than the 255-character buffers the tools read through.
+std::string LongTitle() {
+  std::string title;
+  for (int i = 0; i < 300; ++i) title += char('A' + i % 26);
+  return title;
+}
+
+// One target for all: under Wine with no window manager a top-level window takes two seconds to go.
+class CaptureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { target_ = new TargetWindow(LongTitle()); }
+  static void TearDownTestSuite() {
+    delete target_;
+    target_ = nullptr;
+  }
+
+  static ui::WindowHandle Target() { return reinterpret_cast<ui::WindowHandle>(target_->Handle()); }
+
+  // The first pixel that differs from the target's pattern, or "" when all match.
+  static std::string FirstWrongPixel(const win32::DibBitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        if (bitmap.Pixel(x, y) != TargetWindow::Pattern(x, y)) {
+          return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+      }
+    }
+    return "";
+  }
+
+  // The window thread's drawing reaches the screen some time after it painted.
+  static std::string CopyUntilRight(const std::function<bool(win32::DibBitmap&)>& copy) {
+    std::string wrong;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      win32::DibBitmap bitmap;
+      bitmap.Resize(TargetWindow::kWidth, TargetWindow::kHeight);
+      if (!copy(bitmap)) return "the copy failed";
+      wrong = FirstWrongPixel(bitmap);
+      if (wrong.empty()) return "";
+      ::Sleep(50);
+    }
+    return "first wrong pixel " + wrong;
+  }
+
+  static TargetWindow* target_;
+  win32::WindowSystem windows_;
+};
+
+TargetWindow* CaptureTest::target_ = nullptr;
+
+TEST_F(CaptureTest, ReadsTheIdentityThroughBuffersOf255Characters) {
+  EXPECT_EQ(windows_.ForegroundWindow(), Target());
+  EXPECT_EQ(windows_.ClassName(Target(), 255), TargetWindow::kClassName);
+
+  std::string sent;
+  ASSERT_TRUE(windows_.SendGetText(Target(), 255, 1000, sent));
+  EXPECT_EQ(sent, LongTitle().substr(0, 254));
+  EXPECT_EQ(windows_.StoredWindowText(Target(), 255), LongTitle().substr(0, 254));
+
+  const std::string image = windows_.ProcessImageFileName(Target(), 1024);
+  EXPECT_EQ(image.rfind("\\Device\\", 0), 0u) << image;
+  const std::string exe = "\\win32_tests.exe";
+  ASSERT_GE(image.size(), exe.size()) << image;
+  EXPECT_EQ(image.substr(image.size() - exe.size()), exe) << image;
+}
+
+TEST_F(CaptureTest, ProcessImageFileNameIsEmptyWhenItCannotBeRead) {
+  EXPECT_EQ(windows_.ProcessImageFileName(Target(), 8), "");  // the path does not fit
+  EXPECT_EQ(windows_.ProcessImageFileName(0, 1024), "");
+}
+
+TEST_F(CaptureTest, ClientRectAndScreenPositionAreTheClientArea) {
+  EXPECT_EQ(windows_.ClientRect(Target()),
+            (ui::Rect{0, 0, TargetWindow::kWidth, TargetWindow::kHeight}));
+  EXPECT_EQ(windows_.ClientToScreen(Target(), {0, 0}),
+            (ui::Point{TargetWindow::kLeft, TargetWindow::kTop}));
+}
+
+TEST_F(CaptureTest, CopiesTheClientAreaFromTheScreen) {
+  const ui::Point origin = windows_.ClientToScreen(Target(), {0, 0});
+  EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
+              auto screen = windows_.ScreenContext();
+              return screen && windows_.CopyToBitmap(bitmap, *screen, origin);
+            }),
+            "");
+}
+
+TEST_F(CaptureTest, CopiesTheClientAreaFromTheWindowsOwnContexts) {
+  using Context = std::unique_ptr<ui::SourceContext> (win32::WindowSystem::*)(ui::WindowHandle);
+  for (Context context :
+       {&win32::WindowSystem::ClientContext, &win32::WindowSystem::ClassClientContext}) {
+    EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
+                auto source = (windows_.*context)(Target());
+                return source && windows_.CopyToBitmap(bitmap, *source, {0, 0});
+              }),
+              "");
+  }
+}
+
+TEST_F(CaptureTest, WindowContextStartsAtTheFrame) {
+  const ui::Rect outer = windows_.WindowRect(Target());
+  const ui::Point client = windows_.ClientToScreen(Target(), {0, 0});
+  const ui::Point offset{client.x - outer.left, client.y - outer.top};
+  ASSERT_GT(offset.y, 0) << "the target has a caption";
+  EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
+              auto source = windows_.WindowContext(Target());
+              return source && windows_.CopyToBitmap(bitmap, *source, offset);
+            }),
+            "");
+}
+
+// A copy tells whoever shows the bitmap that all of it is new.
+TEST_F(CaptureTest, CopyReportsTheWholeBitmapChanged) {
+  struct Listener : win32::DamageListener {
+    void PictureDamaged(const ui::Rect&) override {}
+    void PictureChanged() override { ++changes; }
+    int changes = 0;
+  } listener;
+  win32::DibBitmap bitmap;
+  bitmap.Resize(4, 4);
+  bitmap.SetDamageListener(&listener);
+  auto screen = windows_.ScreenContext();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(windows_.CopyToBitmap(bitmap, *screen, {0, 0}));
+  EXPECT_EQ(listener.changes, 1);
+}
+
+}  // namespace

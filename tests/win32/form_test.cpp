@@ -1,0 +1,258 @@
+// Forms on the real desktop: layout, painting only what changed, keys, closing, the run loop and
+// the picture's mouse.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "ui/win32/dib_bitmap.h"
+#include "ui/win32/form_window.h"
+
+namespace {
+
+constexpr int kClientWidth = 400;
+constexpr int kClientHeight = 300;
+
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest() { app_.Initialize(); }
+
+  static ui::FormSettings Settings(bool key_preview = false) {
+    ui::FormSettings settings;
+    settings.Caption = "Zonepick form test";
+    settings.Color = ui::clRed;
+    settings.KeyPreview = key_preview;
+    settings.Designed = ui::DesignedPlace{{100, 80}, kClientWidth, kClientHeight};
+    return settings;
+  }
+
+  static RECT PlaceInForm(HWND control) {
+    RECT rect{};
+    ::GetClientRect(control, &rect);
+    ::MapWindowPoints(control, ::GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+  static HWND Child(const win32::FormWindow& form, const char* class_name) {
+    return ::FindWindowExA(form.Handle(), nullptr, class_name, nullptr);
+  }
+
+  // What the window shows at a client pixel.
+  static ui::Color Shown(HWND window, int x, int y) {
+    win32::WindowDc dc(window, ::GetDC(window));
+    return ::GetPixel(dc.Get(), x, y);
+  }
+
+  win32::App app_;
+};
+
+TEST_F(FormTest, BottomControlsStackUpFromTheBottomAndTheImageTakesTheRest) {
+  win32::FormWindow form(app_, Settings());
+  form.AddImage({});
+  form.AddLabel({ui::Align::Bottom, "Label", ui::clYellow});
+  form.AddButton({ui::Align::Bottom, 33, "Button"});
+  RECT client{};
+  ::GetClientRect(form.Handle(), &client);
+  ASSERT_EQ(client.right, kClientWidth);
+  ASSERT_EQ(client.bottom, kClientHeight);
+  const int line = form.TextHeight();
+  EXPECT_GE(line, 11);
+
+  const RECT label = PlaceInForm(Child(form, "ZonepickLabel"));
+  const RECT button = PlaceInForm(Child(form, "Button"));
+  const RECT image = PlaceInForm(Child(form, "ZonepickImage"));
+  EXPECT_EQ(std::vector<LONG>({label.left, label.top, label.right, label.bottom}),
+            std::vector<LONG>({0, kClientHeight - line, kClientWidth, kClientHeight}));
+  EXPECT_EQ(std::vector<LONG>({button.left, button.top, button.right, button.bottom}),
+            std::vector<LONG>({0, kClientHeight - line - 33, kClientWidth, kClientHeight - line}));
+  EXPECT_EQ(std::vector<LONG>({image.left, image.top, image.right, image.bottom}),
+            std::vector<LONG>({0, 0, kClientWidth, kClientHeight - line - 33}));
+}
+
+TEST_F(FormTest, ImageShowsItsPictureAndTheFormsColourAroundIt) {
+  win32::FormWindow form(app_, Settings());
+  ui::Image& image = form.AddImage({});
+  ui::Bitmap& picture = image.PictureBitmap();
+  picture.SetWidth(50);
+  picture.SetHeight(40);
+  picture.Fill(ui::clBlue);
+  form.Show();
+  app_.ProcessMessages();
+  const HWND window = Child(form, "ZonepickImage");
+  EXPECT_EQ(Shown(window, 0, 0), ui::clBlue);
+  EXPECT_EQ(Shown(window, 49, 39), ui::clBlue);
+  EXPECT_EQ(Shown(window, 50, 10), ui::clRed);
+  EXPECT_EQ(Shown(window, 10, 40), ui::clRed);
+  EXPECT_EQ(Shown(window, 300, 250), ui::clRed);
+}
+
+TEST_F(FormTest, BandRepaintsOnlyTheOutline) {
+  win32::FormWindow form(app_, Settings());
+  ui::Image& image = form.AddImage({});
+  ui::Bitmap& picture = image.PictureBitmap();
+  picture.SetWidth(200);
+  picture.SetHeight(150);
+  picture.Fill(ui::clBlue);
+  form.Show();
+  app_.ProcessMessages();
+
+  // Changed behind the control's back: only what the band damages may show it.
+  auto& dib = static_cast<win32::DibBitmap&>(picture);
+  const RECT all{0, 0, 200, 150};
+  win32::GdiObject<HBRUSH> green(::CreateSolidBrush(RGB(0, 255, 0)));
+  ::FillRect(dib.Dc(), &all, green.Get());
+  ui::Canvas& canvas = image.GetCanvas();
+  canvas.Pen.Mode = ui::PenMode::NotXor;
+  canvas.Brush = ui::BrushStyle::Clear;
+  canvas.Rectangle(20, 20, 120, 100);
+  app_.ProcessMessages();
+
+  const HWND window = Child(form, "ZonepickImage");
+  EXPECT_EQ(Shown(window, 20, 20), picture.Pixel(20, 20)) << "the outline is repainted";
+  EXPECT_EQ(Shown(window, 119, 99), picture.Pixel(119, 99));
+  EXPECT_EQ(Shown(window, 70, 60), ui::clBlue) << "the inside is not";
+  EXPECT_EQ(Shown(window, 150, 130), ui::clBlue) << "nor what lies outside";
+}
+
+TEST_F(FormTest, KeysReachOnKeyDownFromTheFormAndWithKeyPreviewFromItsControls) {
+  struct Case {
+    bool key_preview;
+    bool to_button;
+    bool seen;
+  };
+  for (const Case c : {Case{false, false, true}, Case{false, true, false}, Case{true, true, true},
+                       Case{true, false, true}}) {
+    win32::FormWindow form(app_, Settings(c.key_preview));
+    form.AddButton({});
+    std::vector<ui::KeyCode> keys;
+    form.OnKeyDown = [&](ui::KeyCode& key, ui::ShiftState) { keys.push_back(key); };
+    const HWND target = c.to_button ? Child(form, "Button") : form.Handle();
+    ::PostMessageA(target, WM_KEYDOWN, ui::kKeyF7, 0);
+    ::PostMessageA(target, WM_SYSKEYDOWN, ui::kKeyF9, 0);
+    app_.ProcessMessages();
+    const std::vector<ui::KeyCode> expected =
+        c.seen ? std::vector<ui::KeyCode>{ui::kKeyF7, ui::kKeyF9} : std::vector<ui::KeyCode>{};
+    EXPECT_EQ(keys, expected) << "preview " << c.key_preview << ", to the button " << c.to_button;
+  }
+}
+
+TEST_F(FormTest, CloseAsksOnCloseAndFreeingTheMainFormEndsTheRun) {
+  struct Case {
+    ui::CloseAction action;
+    bool closes;
+  };
+  for (const Case c : {Case{ui::CloseAction::None, false}, Case{ui::CloseAction::Free, true},
+                       Case{ui::CloseAction::Hide, true}}) {
+    win32::App app;
+    win32::FormWindow form(app, Settings());
+    int asked = 0;
+    form.OnClose = [&](ui::CloseAction& action) {
+      EXPECT_EQ(action, ui::CloseAction::Free) << "the default";
+      action = c.action;
+      ++asked;
+    };
+    form.Show();
+    ::PostMessageA(form.Handle(), WM_CLOSE, 0, 0);  // as Alt+F4 or the task bar would
+    app.ProcessMessages();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form.Handle() == nullptr, c.closes) << int(c.action);
+    EXPECT_EQ(app.Terminated(), c.closes) << int(c.action);
+  }
+}
+
+TEST_F(FormTest, RunAfterTerminateStillShowsTheFormAndHandlesWhatIsPending) {
+  win32::FormWindow form(app_, Settings());
+  bool handled = false;
+  form.OnKeyDown = [&](ui::KeyCode&, ui::ShiftState) { handled = true; };
+  ::PostMessageA(form.Handle(), WM_KEYDOWN, ui::kKeyF8, 0);
+  app_.Terminate();
+  app_.Run(form);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(handled);
+}
+
+TEST_F(FormTest, ImageReportsTheMouseWithCaptureAndSignedPositions) {
+  win32::FormWindow form(app_, Settings());
+  ui::Image& image = form.AddImage({});
+  form.Show();
+  const HWND window = Child(form, "ZonepickImage");
+  std::vector<std::string> events;
+  image.OnMouseDown = [&](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
+    events.push_back("down " + std::to_string(int(b)) + " " + std::to_string(s) + " " +
+                     std::to_string(x) + "," + std::to_string(y) +
+                     (::GetCapture() == window ? " captured" : ""));
+  };
+  image.OnMouseMove = [&](ui::ShiftState s, std::int32_t x, std::int32_t y) {
+    events.push_back("move " + std::to_string(s) + " " + std::to_string(x) + "," +
+                     std::to_string(y));
+  };
+  image.OnMouseUp = [&](ui::MouseButton b, ui::ShiftState, std::int32_t x, std::int32_t y) {
+    events.push_back("up " + std::to_string(int(b)) + " " + std::to_string(x) + "," +
+                     std::to_string(y) + (::GetCapture() == window ? " captured" : ""));
+  };
+  image.OnClick = [&] { events.push_back("click"); };
+  const auto at = [](int x, int y) { return LPARAM(MAKELONG(WORD(x), WORD(y))); };
+
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at(10, 20));
+  ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, at(-5, -7));
+  ::SendMessageA(window, WM_LBUTTONUP, 0, at(30, 40));
+  ::SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, at(1, 2));
+  ::SendMessageA(window, WM_RBUTTONUP, 0, at(1, 2));
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at(10, 20));
+  ::SendMessageA(window, WM_LBUTTONUP, 0, at(-3, 5));  // released outside: no click
+
+  const std::string left = std::to_string(ui::ssLeft);
+  const std::string right = std::to_string(ui::ssRight);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"down 0 " + left + " 10,20 captured",
+                                      "move " + left + " -5,-7", "up 0 30,40 captured", "click",
+                                      "down 1 " + right + " 1,2 captured", "up 1 1,2 captured",
+                                      "down 0 " + left + " 10,20 captured", "up 0 -3,5 captured"}));
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(FormTest, ImageGivesABlankCanvasOfItsSizeAndAnEmptyBitmap) {
+  win32::FormWindow form(app_, Settings());
+  ui::Image& with_canvas = form.AddImage({});
+  ui::Canvas& canvas = with_canvas.GetCanvas();
+  ui::Bitmap& blank = with_canvas.PictureBitmap();
+  EXPECT_EQ(&blank.GetCanvas(), &canvas);
+  EXPECT_EQ(blank.Width(), kClientWidth);
+  EXPECT_EQ(blank.Height(), kClientHeight);
+  EXPECT_EQ(blank.Pixel(kClientWidth - 1, kClientHeight - 1), ui::clWhite);
+
+  win32::FormWindow other(app_, Settings());
+  ui::Bitmap& empty = other.AddImage({}).PictureBitmap();
+  EXPECT_EQ(empty.Width(), 0);
+  EXPECT_EQ(empty.Height(), 0);
+}
+
+BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
+  char name[64] = "";
+  ::GetClassNameA(window, name, sizeof(name));
+  if (std::string(name) != TOOLTIPS_CLASSA) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+TEST_F(FormTest, HintIsShownInFull) {
+  win32::FormWindow form(app_, Settings());
+  const std::string hint = "C:\\" + std::string(300, 'h') + "\\region.txt";
+  form.AddImage({}).SetHint(hint);
+  HWND tip = nullptr;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&tip));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(::GetWindow(tip, GW_OWNER), form.Handle());
+  // The A message gives at most 80 characters whatever the tool holds; the W one gives them all.
+  std::wstring text(1024, L'\0');
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.hwnd = form.Handle();
+  info.uId = reinterpret_cast<UINT_PTR>(Child(form, "ZonepickImage"));
+  info.lpszText = text.data();
+  ::SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(std::string(text.begin(), text.begin() + std::wcslen(text.c_str())), hint);
+}
+
+}  // namespace

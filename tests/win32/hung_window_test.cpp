@@ -1,0 +1,68 @@
+// A target that does not answer: asking it for its title must give up, and the title the system
+// keeps must still be readable. The target is another process, as a real one is: for a window of
+// the calling process GetWindowText itself sends WM_GETTEXT.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/win32/handles.h"
+#include "ui/win32/window_system.h"
+
+namespace {
+
+std::string BesideThisProgram(const std::string& file_name) {
+  std::string path(MAX_PATH, '\0');
+  path.resize(::GetModuleFileNameA(nullptr, path.data(), DWORD(path.size())));
+  return path.substr(0, path.find_last_of('\\') + 1) + file_name;
+}
+
+// hung_window.exe, ended when the test is over.
+class HungProcess {
+ public:
+  HungProcess() {
+    const std::string event_name = "ZonepickHungReady" + std::to_string(::GetCurrentProcessId());
+    const win32::KernelHandle ready(::CreateEventA(nullptr, TRUE, FALSE, event_name.c_str()));
+    std::string command = "\"" + BesideThisProgram("hung_window.exe") + "\" " + event_name;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &started)) {
+      return;
+    }
+    process_.Reset(started.hProcess);
+    const win32::KernelHandle thread(started.hThread);
+    const HANDLE either[] = {ready.Get(), process_.Get()};
+    if (::WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0) {
+      window_ = ::FindWindowA("ZonepickHungWindow", nullptr);
+    }
+  }
+  ~HungProcess() {
+    if (process_.Valid()) ::TerminateProcess(process_.Get(), 0);
+  }
+  HungProcess(const HungProcess&) = delete;
+  HungProcess& operator=(const HungProcess&) = delete;
+
+  ui::WindowHandle Window() const { return reinterpret_cast<ui::WindowHandle>(window_); }
+
+ private:
+  win32::KernelHandle process_;
+  HWND window_ = nullptr;
+};
+
+TEST(HungWindowTest, SendGetTextGivesUpAndStoredTextStillReadsTheTitle) {
+  HungProcess hung;
+  ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
+  win32::WindowSystem windows;
+
+  std::string text = "untouched";
+  const DWORD start = ::GetTickCount();
+  EXPECT_FALSE(windows.SendGetText(hung.Window(), 255, 500, text));
+  // Waiting for the window itself would last as long as it sleeps: a whole minute.
+  EXPECT_LT(::GetTickCount() - start, 10000u);
+
+  EXPECT_EQ(windows.StoredWindowText(hung.Window(), 255), "Zonepick hung window");
+  EXPECT_EQ(windows.StoredWindowText(hung.Window(), 9), "Zonepick");
+}
+
+}  // namespace

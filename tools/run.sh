@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds, then starts zonepick.exe under Wine with a region file: $1, or build/region.txt.
+# With a working $DISPLAY the tool runs there until it ends, and its exit code is this script's.
+# Without one it runs on a private Xvfb: the script waits for the tool's first box, saves a
+# screenshot to build/screenshots/zonepick-start.png, prints where, and ends the tool.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+region_file=${1:-$root/build/region.txt}
+cd "$root"
+
+tools/build.sh
+ZP_USE_DISPLAY=1 source tools/wine-env.sh
+
+# A Windows path is passed on as it is; a Unix one goes through the Z: drive Wine maps to /.
+case "$region_file" in
+  *\\* | ?:*) windows_path=$region_file ;;
+  *) windows_path="Z:$(realpath -m "$region_file" | tr / '\\')" ;;
+esac
+exe="$ZP_WIN_BUILD/zonepick/zonepick.exe"
+echo "run: $exe \"$windows_path\""
+
+if [ -z "$zp_xvfb_pid" ]; then
+  "$ZP_WINE" "$exe" "$windows_path" && status=0 || status=$?
+  echo "run: zonepick ended with exit code $status"
+  exit "$status"
+fi
+
+"$ZP_WINE" "$exe" "$windows_path" &
+tool_pid=$!
+zp_at_exit "kill $tool_pid 2>/dev/null"
+shot="$root/build/screenshots/zonepick-start.png"
+mkdir -p "$(dirname "$shot")"
+if ! timeout 60 xdotool search --sync --onlyvisible --name '^Information$' >/dev/null; then
+  import -window root "$shot" || true
+  echo "run: the first box did not appear within 60 s; the screen is in $shot" >&2
+  exit 1
+fi
+sleep 1  # the box is mapped before it is painted
+import -window root "$shot"
+echo "run: no display here, so the tool ran on the virtual display $DISPLAY"
+echo "run: screenshot of its first screen: $shot"
+kill "$tool_pid" 2>/dev/null || true

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds everything, then runs every test: the native unit and scenario tests, the Wine unit tests
+# and the end-to-end cases, all under one X display and one Wine prefix. Exits non-zero when
+# anything failed; the last line is the tally "N passed, N failed" (native and Wine tests count
+# one per test, end-to-end cases one per case, a suite that could not run as one failure).
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root" || exit 1
+started=$SECONDS
+logs=build/test-logs
+passed=0
+failed=0
+failed_suites=()
+
+tally() {  # tally SUITE PASSED FAILED
+  passed=$((passed + $2))
+  failed=$((failed + $3))
+  [ "$3" = 0 ] || failed_suites+=("$1")
+  echo "=== $1: $2 passed, $3 failed"
+}
+
+finish() {
+  echo "=== took $((SECONDS - started)) s${failed_suites[*]:+; failed: ${failed_suites[*]}}"
+  echo "$passed passed, $failed failed"
+  [ "$failed" = 0 ]
+  exit
+}
+
+# run_suite NAME TIMEOUT_SECONDS COMMAND... : runs it with its output kept in a log and shown as it
+# comes. Not through a pipe: the Wine services a program starts inherit its output and outlive it,
+# so a pipe would stay open after the program ended.
+run_suite() {
+  local name=$1 limit=$2
+  shift 2
+  echo "=== $name: $*"
+  timeout --kill-after=10 "$limit" "$@" >"$logs/$name.log" 2>&1 &
+  suite_pid=$!
+  tail -n +1 -f --pid="$suite_pid" "$logs/$name.log"
+  wait "$suite_pid"
+  suite_status=$?
+  suite_pid=""
+  [ "$suite_status" != 124 ] || echo "=== $name: stopped after $limit s"
+}
+
+# A suite left running when this script is stopped is stopped with it.
+suite_pid=""
+stop_suite() { [ -z "$suite_pid" ] || kill "$suite_pid" 2>/dev/null || true; }
+trap stop_suite EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if ! tools/build.sh; then
+  tally build 0 1
+  finish
+fi
+mkdir -p "$logs"
+
+# ctest ends with "NN% tests passed, F tests failed out of T".
+run_suite native 1800 ctest --test-dir build/native --output-on-failure --no-tests=error
+if line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/native.log" | tail -1); then
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
+  tally native $((total - bad)) "$bad"
+else
+  tally native 0 1
+fi
+
+source tools/wine-env.sh || { tally wine-setup 0 1; finish; }
+zp_at_exit stop_suite  # wine-env.sh took over the exit trap
+
+# GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] F tests".
+run_suite wine-unit 1200 "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/win32_tests.exe"
+good=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' "$logs/wine-unit.log" | tail -1)
+bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?,.*/\1/p' "$logs/wine-unit.log" | tail -1)
+good=${good:-0} bad=${bad:-0}
+# A crash, a timeout or no test at all is a failure the tally must show too.
+if [ "$suite_status" != 0 ] && [ "$bad" = 0 ] || [ $((good + bad)) = 0 ]; then bad=$((bad + 1)); fi
+tally wine-unit "$good" "$bad"
+
+# The end-to-end script ends with "e2e: N passed, F failed".
+run_suite e2e 1800 tests/e2e/run_e2e.sh
+if line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$logs/e2e.log" | tail -1); then
+  good=$(sed -E 's/^e2e: ([0-9]+) passed.*/\1/' <<<"$line")
+  bad=$(sed -E 's/^e2e: [0-9]+ passed, ([0-9]+) failed.*/\1/' <<<"$line")
+  [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
+  tally e2e "$good" "$bad"
+else
+  tally e2e 0 1
+fi
+
+finish

@@ -1,0 +1,91 @@
+#include "ui/win32/app.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/win32/form_window.h"
+
+namespace win32 {
+
+void App::Initialize() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_WIN95_CLASSES;
+  ::InitCommonControlsEx(&controls);
+}
+
+int App::ParamCount() const { return __argc - 1; }
+
+std::string App::ParamStr(int index) const {
+  if (index == 0) {
+    // Grown until the whole path fits: a path may be longer than MAX_PATH.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+      const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
+      if (length < path.size()) {
+        path.resize(length);
+        return path;
+      }
+      path.resize(path.size() * 2);
+    }
+  }
+  // The C runtime has split the command line by its own rules.
+  return index > 0 && index < __argc ? std::string(__argv[index]) : std::string();
+}
+
+void App::Run(ui::Form& main_form) {
+  main_form.Show();
+  for (;;) {
+    ProcessMessages();
+    if (terminated_) return;
+    ::WaitMessage();
+  }
+}
+
+void App::ProcessMessages() {
+  MSG message;
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // Nothing of ours posts WM_QUIT; a program that ends others politely may.
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      continue;
+    }
+    bool taken = false;
+    try {
+      taken = FormWindow::PreviewKey(message);
+    } catch (...) {
+      HandleCurrentException();
+    }
+    if (taken) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+void App::Sleep(int milliseconds) { ::Sleep(DWORD(std::max(milliseconds, 0))); }
+
+void App::HandleCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    HandleException(error);
+  } catch (...) {
+    HandleException(ui::Error("Unknown error"));
+  }
+}
+
+void App::AddForm(FormWindow& form) {
+  if (!main_form_) main_form_ = &form;
+}
+
+void App::RemoveForm(const FormWindow& form) {
+  if (&form == main_form_) main_form_ = nullptr;
+}
+
+HWND App::PrepareBox() const {
+  ::ReleaseCapture();
+  const HWND owner = main_form_ ? main_form_->Handle() : nullptr;
+  return owner && ::IsWindowVisible(owner) ? owner : nullptr;
+}
+
+}  // namespace win32

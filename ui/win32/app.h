@@ -1,0 +1,55 @@
+// The application object of a tool: command line, message loop, boxes and the error box.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "ui/application.h"
+#include "ui/win32/windows_api.h"
+
+namespace win32 {
+
+class FormWindow;
+
+class App : public ui::Application {
+ public:
+  App() = default;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  void Initialize() override;
+  int ParamCount() const override;
+  std::string ParamStr(int index) const override;
+
+  void Run(ui::Form& main_form) override;
+  // Only a flag: a box shown afterwards must still run its own modal loop.
+  void Terminate() override { terminated_ = true; }
+  bool Terminated() const override { return terminated_; }
+  void ProcessMessages() override;
+  void Sleep(int milliseconds) override;
+
+  void MessageBox(const std::string& text, const std::string& caption, bool topmost) override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& default_text) override;
+  void HandleException(const std::exception& error) override;
+
+  // For the catch (...) of every window and dialog procedure: no exception may unwind through
+  // the system's frames, so one the error box itself throws ends the process.
+  void HandleCurrentException() noexcept;
+
+  // The first form made is the main form: it owns the boxes, and closing it ends the run.
+  void AddForm(FormWindow& form);
+  void RemoveForm(const FormWindow& form);
+  bool IsMainForm(const FormWindow& form) const { return &form == main_form_; }
+
+ private:
+  // Readies the desktop for a modal box and gives its owner: the visible main form, or none (a box
+  // owned by a hidden window could stay hidden with it). No window of ours may keep the mouse
+  // captured meanwhile, or the box's buttons could not be clicked.
+  HWND PrepareBox() const;
+
+  bool terminated_ = false;
+  FormWindow* main_form_ = nullptr;
+};
+
+}  // namespace win32

@@ -1,0 +1,27 @@
+// A push button along the form's bottom; the only control that takes the keyboard focus.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/win32/child_control.h"
+
+namespace win32 {
+
+class FormWindow;
+
+class ButtonControl : public ui::Button, public ChildControl {
+ public:
+  // The BUTTON window is a child of the form and is destroyed with it.
+  ButtonControl(FormWindow& form, const ui::ButtonSettings& settings);
+
+  HWND ControlWindow() const override { return window_; }
+  ui::Align Alignment() const override { return align_; }
+  int AlignedHeight() const override { return height_; }
+  void Notify(WORD code) override;
+
+ private:
+  HWND window_;
+  ui::Align align_;
+  int height_;
+};
+
+}  // namespace win32

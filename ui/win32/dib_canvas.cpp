@@ -1,0 +1,54 @@
+#include "ui/win32/dib_canvas.h"
+
+#include <algorithm>
+
+#include "ui/outline.h"
+#include "ui/win32/colors.h"
+#include "ui/win32/dib_bitmap.h"
+#include "ui/win32/system_error.h"
+
+namespace win32 {
+
+void DibCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  HDC dc = bitmap_.Dc();
+  GdiObject<HPEN> pen(::CreatePen(Pen.Style == ui::PenStyle::DashDotDot ? PS_DASHDOTDOT : PS_SOLID,
+                                  Pen.Width, ToColorRef(Pen.Color)));
+  if (!pen.Valid()) ThrowSystemError(::GetLastError(), "Cannot make a pen");
+  SelectedObject use_pen(dc, pen.Get());
+  SelectedObject use_brush(
+      dc, ::GetStockObject(Brush == ui::BrushStyle::Clear ? NULL_BRUSH : WHITE_BRUSH));
+  ::SetROP2(dc, Pen.Mode == ui::PenMode::NotXor ? R2_NOTXORPEN : R2_COPYPEN);
+  // The gaps of a styled pen keep the pixels below.
+  ::SetBkMode(dc, TRANSPARENT);
+  ::Rectangle(dc, x1, y1, x2, y2);
+
+  if (Brush == ui::BrushStyle::Solid) {
+    const std::int32_t w = std::max(Pen.Width, 1) / 2 + 1;
+    bitmap_.Damage(
+        {std::min(x1, x2) - w, std::min(y1, y2) - w, std::max(x1, x2) + w, std::max(y1, y2) + w});
+  } else {
+    for (const ui::Rect& strip : ui::OutlineStrips(x1, y1, x2, y2, Pen.Width)) {
+      if (!strip.IsEmpty()) bitmap_.Damage(strip);
+    }
+  }
+}
+
+void DibCanvas::CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) {
+  DibCanvas& from = dynamic_cast<DibCanvas&>(source);
+  const int width = dest.Width();
+  const int height = dest.Height();
+  HDC dc = bitmap_.Dc();
+  if (&from == this) {
+    // GDI gives no promise for overlapping copies within one bitmap: go through a snapshot, which
+    // also makes what lies outside the bitmap arrive black whatever the rectangles.
+    DibBitmap snapshot;
+    snapshot.Resize(width, height);
+    ::BitBlt(snapshot.Dc(), 0, 0, width, height, dc, src.left, src.top, SRCCOPY);
+    ::BitBlt(dc, dest.left, dest.top, width, height, snapshot.Dc(), 0, 0, SRCCOPY);
+  } else {
+    ::BitBlt(dc, dest.left, dest.top, width, height, from.bitmap_.Dc(), src.left, src.top, SRCCOPY);
+  }
+  bitmap_.Damage(dest);
+}
+
+}  // namespace win32

@@ -1,0 +1,24 @@
+// GDI drawing on a DibBitmap; every drawing tells the bitmap's listener which pixels it changed.
+#pragma once
+
+#include "ui/bitmap.h"
+
+namespace win32 {
+
+class DibBitmap;
+
+class DibCanvas : public ui::Canvas {
+ public:
+  explicit DibCanvas(DibBitmap& bitmap) : bitmap_(bitmap) {}
+  DibCanvas(const DibCanvas&) = delete;
+  DibCanvas& operator=(const DibCanvas&) = delete;
+
+  void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  // Copies Dest's size from Src's top-left corner; Source must be a DibCanvas too.
+  void CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) override;
+
+ private:
+  DibBitmap& bitmap_;
+};
+
+}  // namespace win32

@@ -1,0 +1,80 @@
+#include "ui/win32/file_system.h"
+
+#include <algorithm>
+
+#include "ui/win32/handles.h"
+#include "ui/win32/long_path.h"
+#include "ui/win32/system_error.h"
+
+namespace win32 {
+namespace {
+
+// e.g. Cannot create file "C:\x\r.txt": Access is denied
+[[noreturn]] void ThrowFileError(DWORD error, const std::string& action, const std::string& name) {
+  throw ui::InOutError(action, name, SystemReason(error), error == ERROR_ACCESS_DENIED);
+}
+
+class DiskFile : public ui::OutputFile {
+ public:
+  DiskFile(FileHandle handle, const std::string& name) : handle_(std::move(handle)), name_(name) {}
+
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const DWORD chunk = DWORD(std::min<size_t>(bytes.size(), 1u << 30));
+      DWORD written = 0;
+      if (!::WriteFile(handle_.Get(), bytes.data(), chunk, &written, nullptr)) {
+        ThrowFileError(::GetLastError(), "write", name_);
+      }
+      // A short write with success is a full disk.
+      if (written != chunk) ThrowFileError(ERROR_DISK_FULL, "write", name_);
+      bytes.remove_prefix(chunk);
+    }
+  }
+
+  void Close() override {
+    if (!handle_.Valid()) return;
+    const bool flushed = ::FlushFileBuffers(handle_.Get()) != FALSE;
+    const DWORD flush_error = ::GetLastError();
+    const bool closed = ::CloseHandle(handle_.Release()) != FALSE;
+    const DWORD close_error = ::GetLastError();
+    if (!flushed) ThrowFileError(flush_error, "write", name_);
+    if (!closed) ThrowFileError(close_error, "close", name_);
+  }
+
+ private:
+  FileHandle handle_;
+  std::string name_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
+  const std::wstring path = ExtendedLengthPath(name);
+  FileHandle file;
+  if (!path.empty()) {
+    file.Reset(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  }
+  if (!file.Valid()) ThrowFileError(::GetLastError(), "create", name);
+  return std::make_unique<DiskFile>(std::move(file), name);
+}
+
+void FileSystem::Replace(const std::string& from, const std::string& to) {
+  const std::wstring source = ExtendedLengthPath(from);
+  const std::wstring target = source.empty() ? std::wstring() : ExtendedLengthPath(to);
+  if (target.empty() || !::MoveFileExW(source.c_str(), target.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ThrowFileError(::GetLastError(), "replace", to);
+  }
+}
+
+void FileSystem::Remove(const std::string& name) noexcept {
+  try {
+    const std::wstring path = ExtendedLengthPath(name);
+    if (!path.empty()) ::DeleteFileW(path.c_str());
+  } catch (...) {
+    // Removing is tidying up: a failure is of no consequence, an allocation failure included.
+  }
+}
+
+}  // namespace win32

@@ -1,0 +1,16 @@
+// Writing files through the wide functions, so long names work; errors name the file and the
+// system's reason.
+#pragma once
+
+#include "ui/files.h"
+
+namespace win32 {
+
+class FileSystem : public ui::FileSystem {
+ public:
+  std::unique_ptr<ui::OutputFile> Create(const std::string& name) override;
+  void Replace(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& name) noexcept override;
+};
+
+}  // namespace win32

@@ -1,0 +1,59 @@
+// A top-level form: its window, its controls laid out along the bottom and in the client area, its
+// keys and its closing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/win32/app.h"
+#include "ui/win32/bound_window.h"
+#include "ui/win32/child_control.h"
+#include "ui/win32/handles.h"
+
+namespace win32 {
+
+class FormWindow : public ui::Form, public BoundWindow {
+ public:
+  FormWindow(App& app, const ui::FormSettings& settings);
+  ~FormWindow() override;
+
+  ui::Image& AddImage(const ui::ImageSettings& settings) override;
+  ui::Label& AddLabel(const ui::LabelSettings& settings) override;
+  ui::Button& AddButton(const ui::ButtonSettings& settings) override;
+
+  void Show() override;
+  void Hide() override;
+  bool Visible() const override;
+  void BringToFront() override;
+  void SetStayOnTop(bool stay_on_top) override;
+  void SetBounds(const ui::Rect& bounds) override;
+  void Close() override;
+
+  // For the message loop: gives a key press to the form's OnKeyDown before the window it was
+  // posted to (its controls' only with KeyPreview); true when the handler took the key away.
+  static bool PreviewKey(MSG& message);
+
+  HFONT Font() const { return font_.Get(); }
+  COLORREF FontColour() const { return font_colour_; }
+  // One line of text in the form's font.
+  int TextHeight() const { return text_height_; }
+  HBRUSH Background() const { return background_.Get(); }
+  // Puts the bottom-aligned controls along the bottom and gives the rest to the client-aligned.
+  void Realign();
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
+  template <class Control>
+  Control& Add(std::unique_ptr<Control> control);
+
+  bool maximized_;
+  bool key_preview_;
+  GdiObject<HBRUSH> background_;
+  GdiObject<HFONT> font_;
+  COLORREF font_colour_;
+  int text_height_ = 0;
+  std::vector<std::unique_ptr<ChildControl>> controls_;
+};
+
+}  // namespace win32

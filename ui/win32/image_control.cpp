@@ -1,0 +1,186 @@
+#include "ui/win32/image_control.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/win32/form_window.h"
+#include "ui/win32/shift_state.h"
+
+namespace win32 {
+namespace {
+
+constexpr char kClassName[] = "ZonepickImage";
+
+// The rectangles of a region; BeginPaint's rcPaint is only their bounding box, which for a moved
+// band is nearly the whole picture.
+std::vector<RECT> RegionRects(HRGN region) {
+  const DWORD size = ::GetRegionData(region, 0, nullptr);
+  if (!size) return {};
+  std::vector<RGNDATA> data(size / sizeof(RGNDATA) + 1);
+  if (!::GetRegionData(region, size, data.data())) return {};
+  const RECT* first = reinterpret_cast<const RECT*>(data[0].Buffer);
+  return std::vector<RECT>(first, first + data[0].rdh.nCount);
+}
+
+}  // namespace
+
+ImageControl::ImageControl(FormWindow& form, const ui::ImageSettings& settings)
+    : BoundWindow(form.OwnerApp()), form_(form), align_(settings.Align), hint_(settings.Hint) {
+  RegisterWindowClass(kClassName, 0);
+  CreateHandle(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WindowPlace{}, form.Handle(),
+               nullptr);
+  if (!settings.ShowHint) return;
+  try {
+    tooltip_.emplace(Handle());
+    tooltip_->SetText(hint_);
+  } catch (...) {
+    // No destructor runs for a constructor that throws: the window must not outlive this object.
+    DestroyHandle();
+    throw;
+  }
+}
+
+ImageControl::~ImageControl() { DestroyHandle(); }
+
+ui::Bitmap& ImageControl::PictureBitmap() {
+  if (!picture_) {
+    picture_ = std::make_unique<DibBitmap>();
+    picture_->SetDamageListener(this);
+  }
+  return *picture_;
+}
+
+ui::Canvas& ImageControl::GetCanvas() {
+  if (!picture_) {
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    auto blank = std::make_unique<DibBitmap>();
+    blank->Resize(client.right, client.bottom);
+    blank->Fill(ui::clWhite);
+    blank->SetDamageListener(this);
+    picture_ = std::move(blank);
+    PictureChanged();
+  }
+  return picture_->GetCanvas();
+}
+
+void ImageControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  if (tooltip_) tooltip_->SetText(hint_);
+}
+
+void ImageControl::SetVisible(bool visible) {
+  ::ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE);
+  form_.Realign();
+}
+
+bool ImageControl::Visible() const {
+  return (::GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ImageControl::SetBounds(const ui::Rect& bounds) {
+  // Only a bottom strip's height is free; the form puts every aligned control in its place.
+  asked_height_ = bounds.Height();
+  form_.Realign();
+}
+
+ui::Rect ImageControl::Bounds() const {
+  RECT bounds{};
+  ::GetClientRect(Handle(), &bounds);
+  ::MapWindowPoints(Handle(), form_.Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+  return {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
+void ImageControl::PictureDamaged(const ui::Rect& area) {
+  const RECT rect{area.left, area.top, area.right, area.bottom};
+  if (Handle()) ::InvalidateRect(Handle(), &rect, FALSE);
+}
+
+void ImageControl::PictureChanged() {
+  if (Handle()) ::InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_LBUTTONDOWN:
+      MouseDown(ui::MouseButton::Left, w_param, l_param);
+      return 0;
+    case WM_RBUTTONDOWN:
+      MouseDown(ui::MouseButton::Right, w_param, l_param);
+      return 0;
+    case WM_MBUTTONDOWN:
+      MouseDown(ui::MouseButton::Middle, w_param, l_param);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) {
+        OnMouseMove(MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      MouseUp(ui::MouseButton::Left, w_param, l_param);
+      return 0;
+    case WM_RBUTTONUP:
+      MouseUp(ui::MouseButton::Right, w_param, l_param);
+      return 0;
+    case WM_MBUTTONUP:
+      MouseUp(ui::MouseButton::Middle, w_param, l_param);
+      return 0;
+  }
+  return Default(message, w_param, l_param);
+}
+
+void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
+  // Captured, so the release arrives even outside the control.
+  ::SetCapture(Handle());
+  if (button == ui::MouseButton::Left) left_pressed_ = true;
+  if (OnMouseDown) {
+    OnMouseDown(button, MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
+  }
+}
+
+void ImageControl::MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
+  const int x = GET_X_LPARAM(l_param);
+  const int y = GET_Y_LPARAM(l_param);
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  const bool click =
+      button == ui::MouseButton::Left && left_pressed_ && ::PtInRect(&client, POINT{x, y});
+  if (button == ui::MouseButton::Left) left_pressed_ = false;
+  if (OnMouseUp) OnMouseUp(button, MouseShiftState(w_param), x, y);
+  ::ReleaseCapture();
+  if (click && OnClick) OnClick();
+}
+
+void ImageControl::Paint() {
+  GdiObject<HRGN> update(::CreateRectRgn(0, 0, 0, 0));
+  const bool have_region = update.Valid() && ::GetUpdateRgn(Handle(), update.Get(), FALSE) != ERROR;
+  PaintSession paint(Handle());
+  if (!have_region) {
+    PaintArea(paint.Dc(), paint.Area());
+    return;
+  }
+  for (const RECT& area : RegionRects(update.Get())) PaintArea(paint.Dc(), area);
+}
+
+void ImageControl::PaintArea(HDC dc, const RECT& area) {
+  const LONG width = picture_ ? picture_->Width() : 0;
+  const LONG height = picture_ ? picture_->Height() : 0;
+  const RECT shown{area.left, area.top, std::min(area.right, width), std::min(area.bottom, height)};
+  if (shown.left < shown.right && shown.top < shown.bottom) {
+    ::BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+             picture_->Dc(), shown.left, shown.top, SRCCOPY);
+  }
+  // The form's colour where the picture does not reach: to its right, and below it.
+  const RECT right{std::max(area.left, width), area.top, area.right, area.bottom};
+  const RECT below{area.left, std::max(area.top, height), std::min(area.right, width), area.bottom};
+  for (const RECT& rest : {right, below}) {
+    if (rest.left < rest.right && rest.top < rest.bottom) ::FillRect(dc, &rest, form_.Background());
+  }
+}
+
+}  // namespace win32

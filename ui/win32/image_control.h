@@ -1,0 +1,58 @@
+// The picture control: shows its bitmap unscaled at its top-left corner, repaints only the pixels a
+// drawing changed, and reports the mouse with capture.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "ui/controls.h"
+#include "ui/win32/bound_window.h"
+#include "ui/win32/child_control.h"
+#include "ui/win32/dib_bitmap.h"
+#include "ui/win32/tooltip.h"
+
+namespace win32 {
+
+class FormWindow;
+
+class ImageControl : public ui::Image,
+                     public ChildControl,
+                     private BoundWindow,
+                     private DamageListener {
+ public:
+  ImageControl(FormWindow& form, const ui::ImageSettings& settings);
+  ~ImageControl() override;
+
+  ui::Bitmap& PictureBitmap() override;
+  ui::Canvas& GetCanvas() override;
+  void SetHint(const std::string& hint) override;
+  std::string Hint() const override { return hint_; }
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetBounds(const ui::Rect& bounds) override;
+  ui::Rect Bounds() const override;
+
+  HWND ControlWindow() const override { return Handle(); }
+  ui::Align Alignment() const override { return align_; }
+  int AlignedHeight() const override { return asked_height_; }
+  void Notify(WORD) override {}
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
+  void PictureDamaged(const ui::Rect& area) override;
+  void PictureChanged() override;
+  void Paint();
+  void PaintArea(HDC dc, const RECT& area);
+  void MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param);
+  void MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_param);
+
+  FormWindow& form_;
+  ui::Align align_;
+  int asked_height_ = 0;
+  std::string hint_;
+  std::unique_ptr<DibBitmap> picture_;
+  std::optional<Tooltip> tooltip_;
+  bool left_pressed_ = false;
+};
+
+}  // namespace win32

@@ -1,0 +1,68 @@
+#include "ui/win32/label_control.h"
+
+#include "ui/win32/colors.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/shift_state.h"
+
+namespace win32 {
+namespace {
+
+// Redrawn whole on every resize: the caption is centred.
+constexpr char kClassName[] = "ZonepickLabel";
+
+}  // namespace
+
+LabelControl::LabelControl(FormWindow& form, const ui::LabelSettings& settings)
+    : BoundWindow(form.OwnerApp()),
+      form_(form),
+      align_(settings.Align),
+      caption_(settings.Caption),
+      background_(::CreateSolidBrush(ToColorRef(settings.Color))) {
+  RegisterWindowClass(kClassName, CS_HREDRAW | CS_VREDRAW);
+  CreateHandle(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WindowPlace{}, form.Handle(),
+               caption_.c_str());
+}
+
+LabelControl::~LabelControl() { DestroyHandle(); }
+
+int LabelControl::AlignedHeight() const { return form_.TextHeight(); }
+
+LRESULT LabelControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
+  ui::MouseButton button;
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_LBUTTONUP:
+      button = ui::MouseButton::Left;
+      break;
+    case WM_RBUTTONUP:
+      button = ui::MouseButton::Right;
+      break;
+    case WM_MBUTTONUP:
+      button = ui::MouseButton::Middle;
+      break;
+    default:
+      return Default(message, w_param, l_param);
+  }
+  if (OnMouseUp) {
+    OnMouseUp(button, MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
+  }
+  return 0;
+}
+
+void LabelControl::Paint() {
+  PaintSession paint(Handle());
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  ::FillRect(paint.Dc(), &client, background_.Get());
+  SelectedObject font(paint.Dc(), form_.Font());
+  ::SetBkMode(paint.Dc(), TRANSPARENT);
+  ::SetTextColor(paint.Dc(), form_.FontColour());
+  ::DrawTextA(paint.Dc(), caption_.c_str(), int(caption_.size()), &client,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+}  // namespace win32

@@ -1,0 +1,35 @@
+#include "ui/win32/tooltip.h"
+
+#include "ui/win32/system_error.h"
+
+namespace win32 {
+
+Tooltip::Tooltip(HWND control)
+    : control_(control),
+      tip_(::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, ::GetAncestor(control, GA_ROOT), nullptr,
+                             ::GetModuleHandleA(nullptr), nullptr)) {
+  if (!tip_) ThrowSystemError(::GetLastError(), "Cannot create a tooltip");
+  TOOLINFOA info = Info();
+  ::SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Tooltip::SetText(const std::string& text) {
+  text_ = text;
+  TOOLINFOA info = Info();
+  ::SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+TOOLINFOA Tooltip::Info() {
+  TOOLINFOA info{};
+  // The size every version of the common controls accepts.
+  info.cbSize = TTTOOLINFOA_V2_SIZE;
+  info.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
+  info.hwnd = ::GetParent(control_);
+  info.uId = reinterpret_cast<UINT_PTR>(control_);
+  info.lpszText = text_.data();
+  return info;
+}
+
+}  // namespace win32
