@@ -13,7 +13,9 @@ int main() {
   sim::TargetWindow target;
   target.ClassName = "Big";
   target.Client = screen;
-  target.Paint = [](std::int32_t x, std::int32_t y) { return static_cast<ui::Color>(x * 31 + y * 17); };
+  target.Paint = [](std::int32_t x, std::int32_t y) {
+    return static_cast<ui::Color>(x * 31 + y * 17);
+  };
   desktop.Windows().SetForeground(desktop.Windows().AddWindow(target));
 
   constexpr int kMoves = 2000;
@@ -22,9 +24,9 @@ int main() {
   std::int64_t repainted_before = 0;
   std::chrono::steady_clock::time_point start;
   script.insert(script.begin() + 2, sim::Check([&] {
-    repainted_before = desktop.repainted_pixels;
-    start = std::chrono::steady_clock::now();
-  }));
+                  repainted_before = desktop.repainted_pixels;
+                  start = std::chrono::steady_clock::now();
+                }));
   double seconds = 0;
   std::int64_t repainted = 0;
   script.push_back(sim::Check([&] {
@@ -37,7 +39,7 @@ int main() {
   const double picture = double(screen.Width()) * screen.Height();
   std::printf("band moves on a %dx%d picture: %d\n", screen.Width(), screen.Height(), kMoves);
   std::printf("time per move (erase + draw, software canvas): %.1f us\n", seconds * 1e6 / kMoves);
-  std::printf("pixels repainted per move: %.0f (whole picture: %.0f, %.2f%%)\n", double(repainted) / kMoves,
-              picture, 100.0 * repainted / kMoves / picture);
+  std::printf("pixels repainted per move: %.0f (whole picture: %.0f, %.2f%%)\n",
+              double(repainted) / kMoves, picture, 100.0 * repainted / kMoves / picture);
   return 0;
 }

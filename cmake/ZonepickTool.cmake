@@ -1,27 +1,36 @@
-# zonepick_add_tool(NAME <exe name> FORM_LIBRARY <library> SOURCES <main.cpp>...
-#                   VERSION <a,b,c,d> VERSION_TEXT <"a.b.c.d"> ICON <file.ico> DESCRIPTION <text>)
+# zonepick_add_tool(NAME <exe name> USES <library> VERSION <a.b.c.d> DESCRIPTION <text>)
 #
-# One of the tools as a Windows GUI program: its form library on the real desktop, with its icon,
-# its version information and the manifest all tools share. ICON is taken relative to the calling
-# folder. The program is linked statically, so it runs with the system's DLLs alone.
+# One of the tools, from main_form.cpp and main.cpp in the calling folder:
+# - <name>_form (dashes as underscores): its form on top of USES, for the native tests and the exe;
+# - on Windows, <name>.exe: that form on the real desktop, a GUI program with the icon
+#   resources/<name>.ico, the version information and the manifest all tools share, linked
+#   statically, so it runs with the system's DLLs alone.
 include_guard(GLOBAL)
 
 function(zonepick_add_tool)
-  cmake_parse_arguments(ZP "" "NAME;FORM_LIBRARY;VERSION;VERSION_TEXT;ICON;DESCRIPTION" "SOURCES"
-                        ${ARGN})
-  # Found from this file, not the caller: the guard above includes it into the first caller only.
-  get_filename_component(ZP_SOURCE_ROOT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. ABSOLUTE)
-  foreach(required NAME FORM_LIBRARY SOURCES VERSION VERSION_TEXT ICON DESCRIPTION)
+  cmake_parse_arguments(ZP "" "NAME;USES;VERSION;DESCRIPTION" "" ${ARGN})
+  foreach(required NAME USES VERSION DESCRIPTION)
     if(NOT ZP_${required})
       message(FATAL_ERROR "zonepick_add_tool: ${required} is missing")
     endif()
   endforeach()
-  get_filename_component(ZP_ICON "${ZP_ICON}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "-" "_" form_library "${ZP_NAME}_form")
+  add_library(${form_library} STATIC main_form.cpp)
+  target_link_libraries(${form_library} PUBLIC ${ZP_USES})
+  if(NOT WIN32)
+    return()
+  endif()
+
+  # Found from this file, not the caller: the tool folders sit one level below the root.
+  get_filename_component(ZP_SOURCE_ROOT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. ABSOLUTE)
+  set(ZP_VERSION_TEXT ${ZP_VERSION})
+  string(REPLACE "." "," ZP_VERSION "${ZP_VERSION}")
+  set(ZP_ICON ${ZP_SOURCE_ROOT}/resources/${ZP_NAME}.ico)
   set(rc_file ${CMAKE_CURRENT_BINARY_DIR}/${ZP_NAME}.rc)
   configure_file(${ZP_SOURCE_ROOT}/resources/tool.rc.in ${rc_file} @ONLY)
 
-  add_executable(${ZP_NAME} WIN32 ${ZP_SOURCES} ${rc_file})
-  target_link_libraries(${ZP_NAME} PRIVATE ${ZP_FORM_LIBRARY} ui_win32 ui_win32_entry)
+  add_executable(${ZP_NAME} WIN32 main.cpp ${rc_file})
+  target_link_libraries(${ZP_NAME} PRIVATE ${form_library} ui_win32 ui_win32_entry)
   # The .rc files name the shared resources from the source root.
   target_include_directories(${ZP_NAME} PRIVATE ${ZP_SOURCE_ROOT})
   set_source_files_properties(${rc_file} PROPERTIES OBJECT_DEPENDS

@@ -9,7 +9,8 @@ namespace common {
 std::string IdentityLine(const std::string& exe_name, const std::string& window_class,
                          const std::string& window_title) {
   std::string line = ExtractFileName(exe_name) + "|" + window_class + "|" + window_title;
-  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return line;
 }
 

@@ -3,24 +3,13 @@
 #include "common/file_name.h"
 #include "common/identity_line.h"
 #include "common/region_file.h"
+#include "ui/rubber_band.h"
 
 namespace common {
 
 namespace {
 
 constexpr int kActivationWaitMs = 5000;
-
-// The end of a release: the start is the smaller coordinate, the end the larger, both taken from
-// the press and the release point.
-void Normalise(std::int32_t& start, std::int32_t& end, std::int32_t release) {
-  if (start < release) {
-    end = release;
-  } else {
-    end = start;
-    start = release;
-  }
-}
-
 
 ui::FormSettings PickerFormSettings(ui::BorderStyle border) {
   ui::FormSettings settings;
@@ -43,15 +32,13 @@ PickerForm::PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSour
   image.Hint = "Select a region";
   image.ShowHint = true;
   GrabImage = &form_->AddImage(image);
-  GrabImage->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
-    GrabImageMouseDown(b, s, x, y);
-  };
+  GrabImage->OnMouseDown = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x,
+                                  std::int32_t y) { GrabImageMouseDown(b, s, x, y); };
   GrabImage->OnMouseMove = [this](ui::ShiftState s, std::int32_t x, std::int32_t y) {
     GrabImageMouseMove(s, x, y);
   };
-  GrabImage->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
-    GrabImageMouseUp(b, s, x, y);
-  };
+  GrabImage->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x,
+                                std::int32_t y) { GrabImageMouseUp(b, s, x, y); };
   form_->OnClose = [this](ui::CloseAction& action) { FormClose(action); };
 }
 
@@ -109,15 +96,11 @@ void PickerForm::GrabClientArea(ui::Bitmap& bitmap) {
   CopyClientArea(windows, target, capture_source_, bitmap);
 }
 
-void PickerForm::GrabImageMouseDown(ui::MouseButton, ui::ShiftState, std::int32_t x, std::int32_t y) {
+void PickerForm::GrabImageMouseDown(ui::MouseButton, ui::ShiftState, std::int32_t x,
+                                    std::int32_t y) {
   StartX = EndX = x;
   StartY = EndY = y;
-  ui::Canvas& canvas = GrabImage->GetCanvas();
-  canvas.Pen.Width = 1;
-  canvas.Pen.Style = ui::PenStyle::DashDotDot;
-  canvas.Pen.Mode = ui::PenMode::NotXor;
-  canvas.Brush = ui::BrushStyle::Clear;
-  canvas.Pen.Color = ui::clBlue;
+  ui::PrepareRubberBandPen(GrabImage->GetCanvas());
 }
 
 void PickerForm::GrabImageMouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y) {
@@ -130,8 +113,8 @@ void PickerForm::GrabImageMouseMove(ui::ShiftState shift, std::int32_t x, std::i
 
 void PickerForm::GrabImageMouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, std::int32_t y) {
   DrawRubberBand();
-  Normalise(StartX, EndX, x);
-  Normalise(StartY, EndY, y);
+  ui::NormaliseSpan(StartX, EndX, x);
+  ui::NormaliseSpan(StartY, EndY, y);
   if (EndX > StartX && EndY > StartY && App().ParamCount() > 0) CompleteSelection();
 }
 

@@ -45,9 +45,11 @@ class PickerForm {
   std::string IdentityLine() const;
 
   void GrabClientArea(ui::Bitmap& bitmap);
-  void GrabImageMouseDown(ui::MouseButton button, ui::ShiftState shift, std::int32_t x, std::int32_t y);
+  void GrabImageMouseDown(ui::MouseButton button, ui::ShiftState shift, std::int32_t x,
+                          std::int32_t y);
   void GrabImageMouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y);
-  void GrabImageMouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x, std::int32_t y);
+  void GrabImageMouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x,
+                        std::int32_t y);
   void FormClose(ui::CloseAction& action);
 
   ui::Image* GrabImage = nullptr;

@@ -4,8 +4,8 @@
 
 namespace common {
 
-std::string RegionFileText(const std::string& identity_line, std::int32_t StartX, std::int32_t StartY,
-                           std::int32_t EndX, std::int32_t EndY) {
+std::string RegionFileText(const std::string& identity_line, std::int32_t StartX,
+                           std::int32_t StartY, std::int32_t EndX, std::int32_t EndY) {
   std::string text = identity_line + "\r\n1\r\n";
   // Widened so that extents beyond the 32-bit range still print as the true difference.
   for (const std::int64_t value : {std::int64_t{StartX}, std::int64_t{StartY},

@@ -52,7 +52,8 @@ TEST_F(WriteFileAtomicallyTest, AFailureKeepsThePreviousFileAndRemovesTheTempora
       ADD_FAILURE() << c.what << " failed silently";
     } catch (const ui::InOutError& error) {
       // Named by the file the person knows, never by the temporary one.
-      EXPECT_THAT(error.what(), ::testing::StartsWith("Cannot write file \"" + kName + "\": ")) << c.what;
+      EXPECT_THAT(error.what(), ::testing::StartsWith("Cannot write file \"" + kName + "\": "))
+          << c.what;
       EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.what;
     }
     EXPECT_EQ(files.files[kName], "previous") << c.what;

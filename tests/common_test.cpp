@@ -15,7 +15,8 @@ TEST(IdentityLine, JoinsFileNameClassAndTitleAsTheyStand) {
   struct Case {
     std::string exe, window_class, title, line;
   } cases[] = {
-      {"\\Device\\HarddiskVolume2\\Apps\\notepad.exe", "Notepad", "a.txt - Notepad", "notepad.exe|Notepad|a.txt - Notepad"},
+      {"\\Device\\HarddiskVolume2\\Apps\\notepad.exe", "Notepad", "a.txt - Notepad",
+       "notepad.exe|Notepad|a.txt - Notepad"},
       {"C:/x/y.exe", "C", "T", "y.exe|C|T"},
       {"D:app.exe", "C", "T", "app.exe|C|T"},
       {"plain.exe", "C", "", "plain.exe|C|"},
@@ -25,11 +26,13 @@ TEST(IdentityLine, JoinsFileNameClassAndTitleAsTheyStand) {
       // A line break inside would add lines to the six-line file.
       {"a.exe", "C\r\n", "one\rtwo\nthree", "a.exe|C  |one two three"},
   };
-  for (const auto& c : cases) EXPECT_EQ(common::IdentityLine(c.exe, c.window_class, c.title), c.line) << c.exe;
+  for (const auto& c : cases)
+    EXPECT_EQ(common::IdentityLine(c.exe, c.window_class, c.title), c.line) << c.exe;
 }
 
 TEST(RegionFileText, IsSixCrLfLinesWithWidthAndHeight) {
-  EXPECT_EQ(common::RegionFileText("a.exe|C|T", 10, 20, 110, 70), "a.exe|C|T\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
+  EXPECT_EQ(common::RegionFileText("a.exe|C|T", 10, 20, 110, 70),
+            "a.exe|C|T\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
   EXPECT_EQ(common::RegionFileText("FOCUS", -5, -7, 3, 0), "FOCUS\r\n1\r\n-5\r\n-7\r\n8\r\n7\r\n");
   EXPECT_EQ(common::RegionFileText("x", INT32_MIN, 0, INT32_MAX, 1),
             "x\r\n1\r\n-2147483648\r\n0\r\n4294967295\r\n1\r\n");
@@ -47,7 +50,9 @@ TEST(WriteRegionFile, ReplacesThePreviousFileAndLeavesNothingElse) {
 class CaptureTest : public ::testing::Test {
  protected:
   CaptureTest() : desktop({"zonepick.exe", "r.txt"}) {}
-  ui::WindowHandle Add(sim::TargetWindow window) { return desktop.Windows().AddWindow(std::move(window)); }
+  ui::WindowHandle Add(sim::TargetWindow window) {
+    return desktop.Windows().AddWindow(std::move(window));
+  }
 
   sim::Desktop desktop;
   sim::Bitmap bitmap{std::int64_t{1} << 24, nullptr};
@@ -107,7 +112,8 @@ TEST_F(CaptureTest, NoScreenContextRaisesAndLeavesTheBitmapAlone) {
   bitmap.Fill(ui::clRed);
   desktop.Windows().no_screen_context = true;
   try {
-    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target()), common::CaptureSource::Screen, bitmap);
+    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target()),
+                           common::CaptureSource::Screen, bitmap);
     FAIL() << "no exception";
   } catch (const common::ZPException& error) {
     EXPECT_STREQ(error.what(), "hdcSrc returned nil");
@@ -136,9 +142,10 @@ TEST_F(CaptureTest, AFailedOwnContextCopyLeavesBlackAtTheNewSizeNotTheOldPicture
 TEST_F(CaptureTest, AClientAreaTooLargeForMemoryRaisesAndReleasesTheContext) {
   for (auto source : {common::CaptureSource::Screen, common::CaptureSource::ClientContext}) {
     sim::Bitmap small{1000, nullptr};
-    EXPECT_THROW(common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 100, 100})),
-                                        source, small),
-                 ui::Error);
+    EXPECT_THROW(
+        common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 100, 100})),
+                               source, small),
+        ui::Error);
     EXPECT_EQ(desktop.Windows().open_contexts, 0);
   }
 }

@@ -30,7 +30,8 @@ inline sim::TargetWindow Target(const std::string& title = "Untitled - Notepad",
 }
 
 // A desktop for "exe args..." with the target window in front.
-inline std::unique_ptr<sim::Desktop> MakeDesktop(const std::string& exe, std::vector<std::string> args) {
+inline std::unique_ptr<sim::Desktop> MakeDesktop(const std::string& exe,
+                                                 std::vector<std::string> args) {
   args.insert(args.begin(), exe);
   auto desktop = std::make_unique<sim::Desktop>(std::move(args));
   desktop->Files().folders.insert("C:\\out");
@@ -39,7 +40,8 @@ inline std::unique_ptr<sim::Desktop> MakeDesktop(const std::string& exe, std::ve
 }
 
 // Log lines that begin with prefix, in order.
-inline std::vector<std::string> LinesStartingWith(const sim::Desktop& desktop, const std::string& prefix) {
+inline std::vector<std::string> LinesStartingWith(const sim::Desktop& desktop,
+                                                  const std::string& prefix) {
   std::vector<std::string> lines;
   for (const auto& line : desktop.Log())
     if (line.rfind(prefix, 0) == 0) lines.push_back(line);

@@ -13,7 +13,8 @@ namespace fixtures {
 
 template <class TForm>
 struct Session {
-  Session(const std::string& exe, std::vector<std::string> args) : desktop(MakeDesktop(exe, std::move(args))) {}
+  Session(const std::string& exe, std::vector<std::string> args)
+      : desktop(MakeDesktop(exe, std::move(args))) {}
 
   Session& Then(const std::vector<sim::Input>& inputs) {
     desktop->Script(inputs);
@@ -33,7 +34,8 @@ struct Session {
   // The log from the first line that starts with prefix on.
   std::vector<std::string> LogFrom(const std::string& prefix) const {
     const auto& log = desktop->Log();
-    auto it = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    auto it = std::find_if(log.begin(), log.end(),
+                           [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     return {it, log.end()};
   }
   std::string File(const std::string& name = kRegionFile) const {
@@ -44,5 +46,27 @@ struct Session {
   std::unique_ptr<sim::Desktop> desktop;
   int exit_code = -1;
 };
+
+// One row of a tool's state table: whether a region was saved first, one input, and what follows.
+struct StateCase {
+  bool saved;
+  sim::Input input;
+  int outcome;  // the exit code, or -1 while the tool still runs
+  std::string last_line;
+};
+
+// Runs each row in a session of its own, after grab and, for saved rows, a completed selection.
+template <class TSession, class Grab>
+void CheckStateTable(const std::vector<StateCase>& cases, Grab grab) {
+  for (std::size_t row = 0; row < cases.size(); ++row) {
+    const StateCase& c = cases[row];
+    TSession run;
+    grab(run);
+    if (c.saved) run.Select(1, 1, 5, 5);
+    run.Then(c.input).Go();
+    EXPECT_EQ(run.Outcome(), c.outcome) << "row " << row;
+    EXPECT_EQ(run.desktop->Log().back(), c.last_line) << "row " << row;
+  }
+}
 
 }  // namespace fixtures

@@ -9,14 +9,16 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using fixtures::kRegionFile;
+using ::testing::ElementsAre;
 
 const std::string kInstructions =
-    "box Zonepick: Press <F7> to grab a region.\r\nPress <F8> to exit zonepick.\r\nPress <F9> to cancel.\r\n"
+    "box Zonepick: Press <F7> to grab a region.\r\nPress <F8> to exit zonepick.\r\nPress <F9> to "
+    "cancel.\r\n"
     "The grabbed region will be saved to: ";
 const std::string kHideBox =
-    "box Zonepick: Zonepick will hide itself now.\r\nPlease activate the target window within 5 seconds and wait.";
+    "box Zonepick: Zonepick will hide itself now.\r\nPlease activate the target window within 5 "
+    "seconds and wait.";
 const std::string kSelectBox = "box Zonepick: Now select the region to grab.";
 const std::string kRemindBox = "box Zonepick: Please select a region.";
 
@@ -36,15 +38,15 @@ TEST(KeysStart, ShowsItsInstructionsWithThePathOnTheLastLine) {
 TEST(KeysStart, WithoutAnArgumentShowsUsageAndEndsWithExitCode1) {
   Keys run(std::vector<std::string>{});
   EXPECT_EQ(run.Go(), 1);
-  EXPECT_THAT(run.desktop->Log(), ElementsAre("box Zonepick: Usage: zonepick-keys.exe file-name", "terminate",
-                                              kInstructions, "hint: ", "form shown"));
+  EXPECT_THAT(run.desktop->Log(), ElementsAre("box Zonepick: Usage: zonepick-keys.exe file-name",
+                                              "terminate", kInstructions, "hint: ", "form shown"));
 }
 
 TEST(KeysGrab, HidesWaitsCapturesAndComesBackWithoutBringingItselfToFront) {
   Keys run;
   run.Grab().Go();
-  EXPECT_THAT(run.LogFrom(kHideBox), ElementsAre(kHideBox, "form hidden", "sleep 5000", "form stay-on-top",
-                                                 "form shown", kSelectBox));
+  EXPECT_THAT(run.LogFrom(kHideBox), ElementsAre(kHideBox, "form hidden", "sleep 5000",
+                                                 "form stay-on-top", "form shown", kSelectBox));
 }
 
 TEST(KeysGrab, CopiesTheTargetsOwnPixelsEvenWhereAnotherWindowCoversIt) {
@@ -58,28 +60,17 @@ TEST(KeysGrab, CopiesTheTargetsOwnPixelsEvenWhereAnotherWindowCoversIt) {
 }
 
 TEST(KeysKeys, StateTable) {
-  struct Case {
-    bool saved;
-    sim::Input input;
-    int outcome;  // -1: still running
-    std::string last_line;
-  } cases[] = {
-      {false, sim::Key(ui::kKeyF8), -1, kRemindBox},
-      {false, sim::CloseRequest(), -1, kRemindBox},
-      {false, sim::Key(ui::kKeyF9), 1, "terminate"},
-      {true, sim::Key(ui::kKeyF8, ui::ssShift), 0, "terminate"},
-      {true, sim::CloseRequest(), 0, "terminate"},
-      {true, sim::Key(ui::kKeyF9), 1, "terminate"},
-      {true, sim::Key(ui::kKeyF7), -1, kSelectBox},
-  };
-  for (const auto& c : cases) {
-    Keys run;
-    run.Grab();
-    if (c.saved) run.Select(1, 1, 5, 5);
-    run.Then(c.input).Go();
-    EXPECT_EQ(run.Outcome(), c.outcome) << "case " << &c - cases;
-    EXPECT_EQ(run.desktop->Log().back(), c.last_line) << "case " << &c - cases;
-  }
+  fixtures::CheckStateTable<Keys>(
+      {
+          {false, sim::Key(ui::kKeyF8), -1, kRemindBox},
+          {false, sim::CloseRequest(), -1, kRemindBox},
+          {false, sim::Key(ui::kKeyF9), 1, "terminate"},
+          {true, sim::Key(ui::kKeyF8, ui::ssShift), 0, "terminate"},
+          {true, sim::CloseRequest(), 0, "terminate"},
+          {true, sim::Key(ui::kKeyF9), 1, "terminate"},
+          {true, sim::Key(ui::kKeyF7), -1, kSelectBox},
+      },
+      [](Keys& run) { run.Grab(); });
 }
 
 TEST(KeysSelection, WritesTheIdentityAsCapturedAndConfirmsWithTheApplicationTitle) {
@@ -88,20 +79,27 @@ TEST(KeysSelection, WritesTheIdentityAsCapturedAndConfirmsWithTheApplicationTitl
     run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(fixtures::Target(title)));
     run.Grab().Select(110, 70, 10, 20).Go();
     EXPECT_EQ(run.File(), "notepad.exe|Notepad|" + title + "\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
-    EXPECT_THAT(run.LogFrom(kSelectBox),
-                ElementsAre(kSelectBox, "box Zonepick: Created file " + kRegionFile +
-                                            "\r\nSelect another region again or press <F8> to close Zonepick."));
+    EXPECT_THAT(
+        run.LogFrom(kSelectBox),
+        ElementsAre(kSelectBox,
+                    "box Zonepick: Created file " + kRegionFile +
+                        "\r\nSelect another region again or press <F8> to close Zonepick."));
     EXPECT_TRUE(run.desktop->input_prompts.empty());
   }
 }
 
 TEST(KeysFaults, NoForegroundWindowLeavesPictureAndIdentityAndComesBack) {
   Keys run;
-  run.Grab().Then(sim::Check([&] { run.desktop->Windows().SetForeground(0); })).Grab().Select(0, 0, 3, 3).Go();
+  run.Grab()
+      .Then(sim::Check([&] { run.desktop->Windows().SetForeground(0); }))
+      .Grab()
+      .Select(0, 0, 3, 3)
+      .Go();
   EXPECT_EQ(run.desktop->Picture()->Width(), 400);
   EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n0\r\n0\r\n3\r\n3\r\n");
-  EXPECT_EQ(run.LogFrom("sleep").back(), "box Zonepick: Created file " + kRegionFile +
-                                             "\r\nSelect another region again or press <F8> to close Zonepick.");
+  EXPECT_EQ(run.LogFrom("sleep").back(),
+            "box Zonepick: Created file " + kRegionFile +
+                "\r\nSelect another region again or press <F8> to close Zonepick.");
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 
 namespace {
 
+using fixtures::kRegionFile;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using fixtures::kRegionFile;
 
 const std::string kRemindBox = "box Zonepick: Please select a region.";
-const std::vector<std::string> kBlink = {"picture hidden", "sleep 100", "picture shown", "sleep 100",
-                                         "picture hidden", "sleep 100", "picture shown", "sleep 100",
-                                         "picture hidden", "sleep 100", "picture shown", "sleep 100"};
+const std::vector<std::string> kBlink = {
+    "picture hidden", "sleep 100", "picture shown",  "sleep 100", "picture hidden", "sleep 100",
+    "picture shown",  "sleep 100", "picture hidden", "sleep 100", "picture shown",  "sleep 100"};
 
 struct Label : fixtures::Session<TMainForm> {
   explicit Label(std::vector<std::string> args = {kRegionFile})
@@ -46,14 +46,15 @@ TEST(LabelStart, ShowsOnlyTheWindowAndKeepsTheHint) {
 TEST(LabelStart, WithoutAnArgumentShowsOnlyUsageAndEndsWithExitCode1) {
   Label run(std::vector<std::string>{});
   EXPECT_EQ(run.Go(), 1);
-  EXPECT_THAT(run.desktop->Log(),
-              ElementsAre("box Zonepick: Usage: zonepick-label.exe file-name", "terminate", "form shown"));
+  EXPECT_THAT(run.desktop->Log(), ElementsAre("box Zonepick: Usage: zonepick-label.exe file-name",
+                                              "terminate", "form shown"));
 }
 
 TEST(LabelGrab, HidesWaitsCapturesComesBackOnTopAndBlinksThreeTimes) {
   Label run;
   run.LeftClick().Go();
-  std::vector<std::string> expected = {"form hidden", "sleep 5000", "form stay-on-top", "form shown"};
+  std::vector<std::string> expected = {"form hidden", "sleep 5000", "form stay-on-top",
+                                       "form shown"};
   expected.insert(expected.end(), kBlink.begin(), kBlink.end());
   EXPECT_EQ(run.LogFrom("form hidden"), expected);
   EXPECT_EQ(run.desktop->Picture()->Pixel(7, 9), fixtures::TargetPixel(7, 9));
@@ -65,50 +66,45 @@ TEST(LabelGrab, InputDuringTheBlinkIsCarriedOutWithinIt) {
   run.LeftClick().Then(sim::CloseRequest().ArrivingAt(5150));
   run.Then(sim::Press(10, 20).ArrivingAt(5250)).Then(sim::Release(110, 70).ArrivingAt(5250));
   run.Go();
-  EXPECT_THAT(run.LogFrom("picture hidden"),
-              ElementsAre("picture hidden", "sleep 100", "picture shown", "sleep 100", "picture hidden", kRemindBox,
-                          "sleep 100", "picture shown", "box Zonepick: Created file " + kRegionFile +
-                                                            "\r\nClose Zonepick to continue.",
-                          "sleep 100", "picture hidden", "sleep 100", "picture shown", "sleep 100"));
-  EXPECT_EQ(run.File(kRegionFile + ".cfg"), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
+  EXPECT_THAT(
+      run.LogFrom("picture hidden"),
+      ElementsAre("picture hidden", "sleep 100", "picture shown", "sleep 100", "picture hidden",
+                  kRemindBox, "sleep 100", "picture shown",
+                  "box Zonepick: Created file " + kRegionFile + "\r\nClose Zonepick to continue.",
+                  "sleep 100", "picture hidden", "sleep 100", "picture shown", "sleep 100"));
+  EXPECT_EQ(run.File(kRegionFile + ".cfg"),
+            "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
 }
 
 TEST(LabelClicks, StateTable) {
-  struct Case {
-    bool saved;
-    sim::Input input;
-    int outcome;  // -1: still running
-    std::string last_line;
-  } cases[] = {
-      {false, sim::ClickLabel(ui::MouseButton::Right), 1, "terminate"},
-      {true, sim::ClickLabel(ui::MouseButton::Right), 1, "terminate"},
-      {false, sim::ClickLabel(ui::MouseButton::Middle), -1, "sleep 100"},
-      {false, sim::Key(ui::kKeyF7), -1, "sleep 100"},
-      {true, sim::Key(ui::kKeyF8), -1, "box Zonepick: Created file C:\\out\\region.txt\r\nClose Zonepick to continue."},
-      {false, sim::Key(ui::kKeyF9), -1, "sleep 100"},
-      {true, sim::ClickLabel(ui::MouseButton::Left), -1, "sleep 100"},
-      {false, sim::CloseRequest(), -1, kRemindBox},
-      {true, sim::CloseRequest(), 0, "terminate"},
-  };
-  for (const auto& c : cases) {
-    Label run;
-    run.GrabAndWait();
-    if (c.saved) run.Select(1, 1, 5, 5);
-    run.Then(c.input).Go();
-    EXPECT_EQ(run.Outcome(), c.outcome) << "case " << &c - cases;
-    EXPECT_EQ(run.desktop->Log().back(), c.last_line) << "case " << &c - cases;
-  }
+  fixtures::CheckStateTable<Label>(
+      {
+          {false, sim::ClickLabel(ui::MouseButton::Right), 1, "terminate"},
+          {true, sim::ClickLabel(ui::MouseButton::Right), 1, "terminate"},
+          {false, sim::ClickLabel(ui::MouseButton::Middle), -1, "sleep 100"},
+          {false, sim::Key(ui::kKeyF7), -1, "sleep 100"},
+          {true, sim::Key(ui::kKeyF8), -1,
+           "box Zonepick: Created file C:\\out\\region.txt\r\nClose Zonepick to continue."},
+          {false, sim::Key(ui::kKeyF9), -1, "sleep 100"},
+          {true, sim::ClickLabel(ui::MouseButton::Left), -1, "sleep 100"},
+          {false, sim::CloseRequest(), -1, kRemindBox},
+          {true, sim::CloseRequest(), 0, "terminate"},
+      },
+      [](Label& run) { run.GrabAndWait(); });
 }
 
 TEST(LabelSelection, WritesToTheArgumentWithCfgAppendedAndNamesTheArgument) {
-  for (const std::string& arg :
-       std::vector<std::string>{"C:\\out\\region", "C:\\out\\region.txt", "C:\\out\\" + std::string(260, 'r')}) {
+  for (const std::string& arg : std::vector<std::string>{"C:\\out\\region", "C:\\out\\region.txt",
+                                                         "C:\\out\\" + std::string(260, 'r')}) {
     Label run({arg});
-    run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(fixtures::Target("FOCUS")));
+    run.desktop->Windows().SetForeground(
+        run.desktop->Windows().AddWindow(fixtures::Target("FOCUS")));
     run.GrabAndWait().Select(10, 20, 110, 70).Go();
-    EXPECT_EQ(run.File(arg + ".cfg"), "notepad.exe|Notepad|FOCUS\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
+    EXPECT_EQ(run.File(arg + ".cfg"),
+              "notepad.exe|Notepad|FOCUS\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
     EXPECT_EQ(run.desktop->Files().files.size(), 1u);
-    EXPECT_EQ(run.desktop->Log().back(), "box Zonepick: Created file " + arg + "\r\nClose Zonepick to continue.");
+    EXPECT_EQ(run.desktop->Log().back(),
+              "box Zonepick: Created file " + arg + "\r\nClose Zonepick to continue.");
   }
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
+using fixtures::kRegionFile;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using fixtures::kRegionFile;
 
 const std::string kExe = "C:\\Program Files\\Zonepick\\zonepick.exe";
 const std::string kInstructions =
@@ -34,7 +34,8 @@ const std::string kCreatedBox =
     "Press <F9> to exit Zonepick and exit the script.";
 
 struct Zonepick : fixtures::Session<TMainForm> {
-  explicit Zonepick(std::vector<std::string> args = {kRegionFile}) : Session(kExe, std::move(args)) {}
+  explicit Zonepick(std::vector<std::string> args = {kRegionFile})
+      : Session(kExe, std::move(args)) {}
 };
 
 TEST(ZonepickStart, ExplainsTheKeysNamesTheFileAndWaits) {
@@ -53,8 +54,8 @@ TEST(ZonepickStart, WithoutAnArgumentShowsUsageAndEndsWithExitCode1) {
   Zonepick run(std::vector<std::string>{});
   EXPECT_EQ(run.Go(), 1);
   EXPECT_THAT(run.desktop->Log(),
-              ElementsAre("topmost box Information: Usage: zonepick.exe file-name", "terminate", "form to front",
-                          kInstructions, "hint: ", "form shown"));
+              ElementsAre("topmost box Information: Usage: zonepick.exe file-name", "terminate",
+                          "form to front", kInstructions, "hint: ", "form shown"));
   EXPECT_FALSE(run.desktop->StillRunning());
   EXPECT_THAT(run.desktop->Files().files, IsEmpty());
 }
@@ -63,8 +64,8 @@ TEST(ZonepickKeys, F7HidesWaitsCapturesAndComesBackOnTop) {
   Zonepick run;
   run.Grab().Go();
   EXPECT_THAT(run.LogFrom(kHideBox),
-              ElementsAre(kHideBox, "form hidden", "sleep 5000", "form stay-on-top", "form shown", "form to front",
-                          kSelectBox));
+              ElementsAre(kHideBox, "form hidden", "sleep 5000", "form stay-on-top", "form shown",
+                          "form to front", kSelectBox));
   const auto& picture = *run.desktop->Picture();
   ASSERT_EQ(picture.Width(), 400);
   ASSERT_EQ(picture.Height(), 300);
@@ -130,7 +131,8 @@ TEST(ZonepickSelection, NormalisesEveryDirectionAndKeepsValuesBeyondThePicture) 
     Zonepick run;
     run.Grab().Select(c.x1, c.y1, c.x2, c.y2).Go();
     const std::string expected =
-        c.lines_3_to_6.empty() ? "<none>" : "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n" + c.lines_3_to_6;
+        c.lines_3_to_6.empty() ? "<none>"
+                               : "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n" + c.lines_3_to_6;
     EXPECT_EQ(run.File(), expected) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
     if (c.lines_3_to_6.empty()) {
       EXPECT_EQ(run.desktop->Log().back(), kSelectBox) << "no message";
@@ -173,7 +175,8 @@ TEST(ZonepickSelection, ARightButtonDragDrawsNoBandButCompletes) {
   bool untouched = true;
   run.Then(sim::Check([&] {
     const auto& picture = *run.desktop->Picture();
-    for (std::int32_t x = 0; x < 60; ++x) untouched &= picture.Pixel(x, 10) == fixtures::TargetPixel(x, 10);
+    for (std::int32_t x = 0; x < 60; ++x)
+      untouched &= picture.Pixel(x, 10) == fixtures::TargetPixel(x, 10);
   }));
   run.Then(sim::Release(50, 50, ui::MouseButton::Right)).Go();
   EXPECT_TRUE(untouched);
@@ -192,13 +195,15 @@ TEST(ZonepickSelection, WorksBeforeAnyCaptureOnABlankPicture) {
 TEST(ZonepickTitle, TheDialogShowsExecutableClassAndAdviceWithTheTitlePreset) {
   Zonepick run;
   run.Grab().Select(10, 20, 110, 70).Go();
-  EXPECT_THAT(run.LogFrom("input box"), ElementsAre("input box Edit Window Title: Untitled - Notepad", kCreatedBox));
+  EXPECT_THAT(run.LogFrom("input box"),
+              ElementsAre("input box Edit Window Title: Untitled - Notepad", kCreatedBox));
   ASSERT_EQ(run.desktop->input_prompts.size(), 1u);
   EXPECT_EQ(run.desktop->input_prompts[0],
             "Executable: notepad.exe\r\nWindow class: Notepad\r\n\r\n"
             "You may shorten the window title FROM THE RIGHT to remove parts that might change\r\n"
             " like usernames and version numbers. This will also speed up finding the window.\r\n"
-            "You can also use the keyword FOCUS to dynamically get the window title of the window with input "
+            "You can also use the keyword FOCUS to dynamically get the window title of the window "
+            "with input "
             "focus.\r\n"
             "This is REQUIRED if the Window class contains elements that might change.");
 }
@@ -222,7 +227,8 @@ TEST(ZonepickTitle, TheAnswerDecidesTheIdentityLine) {
     Zonepick run;
     run.desktop->input_answers.push_back(c.answer);
     run.Grab().Select(0, 0, 1, 1).Go();
-    EXPECT_EQ(run.File(), c.line + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n") << c.answer.value_or("<cancel>");
+    EXPECT_EQ(run.File(), c.line + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n")
+        << c.answer.value_or("<cancel>");
   }
 }
 
@@ -231,7 +237,8 @@ TEST(ZonepickTitle, ASecondSelectionStartsFromTheLastAnswerAndReplacesTheFile) {
   run.desktop->input_answers = {std::string("Untitled"), std::nullopt};
   run.Grab().Select(10, 20, 110, 70).Select(1, 2, 4, 8).Go();
   EXPECT_THAT(fixtures::LinesStartingWith(*run.desktop, "input box"),
-              ElementsAre("input box Edit Window Title: Untitled - Notepad", "input box Edit Window Title: Untitled"));
+              ElementsAre("input box Edit Window Title: Untitled - Notepad",
+                          "input box Edit Window Title: Untitled"));
   EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled\r\n1\r\n1\r\n2\r\n3\r\n6\r\n");
 }
 
@@ -291,9 +298,14 @@ TEST(ZonepickFaults, AFailedWriteReportsTheCauseKeepsTheOldFileAndF8Refuses) {
     std::string reason;
   } cases[] = {
       {"C:\\missing\\r.txt", [](sim::FileSystem&) {}, "cannot find the path specified"},
-      {kRegionFile, [](sim::FileSystem& f) { f.read_only_files.insert(kRegionFile); f.no_create_folders.insert("C:\\out"); },
+      {kRegionFile,
+       [](sim::FileSystem& f) {
+         f.read_only_files.insert(kRegionFile);
+         f.no_create_folders.insert("C:\\out");
+       },
        "Access is denied"},
-      {kRegionFile, [](sim::FileSystem& f) { f.fail_replace = true; }, "being used by another process"},
+      {kRegionFile, [](sim::FileSystem& f) { f.fail_replace = true; },
+       "being used by another process"},
       {kRegionFile, [](sim::FileSystem& f) { f.fail_write = true; }, "not enough space"},
   };
   for (const auto& c : cases) {
@@ -307,7 +319,8 @@ TEST(ZonepickFaults, AFailedWriteReportsTheCauseKeepsTheOldFileAndF8Refuses) {
     EXPECT_THAT(after[1], HasSubstr(c.reason));
     EXPECT_EQ(after[1].back(), '.');
     EXPECT_EQ(after[2], kRemindBox);
-    EXPECT_EQ(run.desktop->Files().files, (std::map<std::string, std::string>{{kRegionFile, "previous"}}));
+    EXPECT_EQ(run.desktop->Files().files,
+              (std::map<std::string, std::string>{{kRegionFile, "previous"}}));
   }
 }
 

@@ -10,7 +10,6 @@ void WriteAndClose(FileSystem& files, const std::string& name, const std::string
   file->Close();
 }
 
-
 // The person knows the file by its own name, not by the temporary one's.
 [[noreturn]] void ThrowFor(const std::string& name, const InOutError& error) {
   throw InOutError("write", name, error.Reason(), error.AccessDenied());

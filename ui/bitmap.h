@@ -1,5 +1,6 @@
 // The picture's bitmap and its canvas.
-// Implemented by win32::DibBitmap (a DIB section drawn with GDI) and sim::Bitmap (pixels in memory).
+// Implemented by win32::DibBitmap (a DIB section drawn with GDI) and sim::Bitmap (pixels in
+// memory).
 #pragma once
 
 #include "ui/types.h"

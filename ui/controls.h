@@ -11,11 +11,13 @@
 
 namespace ui {
 
-using MouseEvent = std::function<void(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y)>;
+using MouseEvent =
+    std::function<void(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y)>;
 using MouseMoveEvent = std::function<void(ShiftState shift, std::int32_t x, std::int32_t y)>;
 using NotifyEvent = std::function<void()>;
 
-// Where a control sits: filling what the bottom-aligned controls leave, or a strip along the bottom.
+// Where a control sits: filling what the bottom-aligned controls leave, or a strip along the
+// bottom.
 enum class Align { Client, Bottom };
 
 // Shows its picture unscaled at its top-left corner; the form's colour shows around it.

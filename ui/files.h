@@ -1,5 +1,6 @@
 // Writing files by their ANSI names; a relative name is taken relative to the current folder.
-// Implemented by win32::FileSystem (wide calls, so long names are used in full) and sim::FileSystem.
+// Implemented by win32::FileSystem (wide calls, so long names are used in full) and
+// sim::FileSystem.
 #pragma once
 
 #include <memory>

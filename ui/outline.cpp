@@ -4,8 +4,8 @@
 
 namespace ui {
 
-std::array<Rect, 4> OutlineStrips(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                  int pen_width) {
+std::array<Rect, 4> OutlineStrips(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2, int pen_width) {
   const Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (r.IsEmpty()) return {};
   // A wide pen straddles the line; one pixel more on each side covers rounding in either backend.

@@ -8,7 +8,7 @@
 namespace ui {
 
 // Corners in any order; the strips are empty for a rectangle without width or height.
-std::array<Rect, 4> OutlineStrips(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                  int pen_width);
+std::array<Rect, 4> OutlineStrips(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2, int pen_width);
 
 }  // namespace ui

@@ -53,7 +53,8 @@ class WindowSystem {
   virtual std::string ProcessImageFileName(WindowHandle window, int buffer_size) = 0;
   virtual std::string ClassName(WindowHandle window, int buffer_size) = 0;
   // Asks the window itself for its text; false when it does not answer within timeout_ms.
-  virtual bool SendGetText(WindowHandle window, int buffer_size, int timeout_ms, std::string& text) = 0;
+  virtual bool SendGetText(WindowHandle window, int buffer_size, int timeout_ms,
+                           std::string& text) = 0;
   // The text the system keeps for the window, read without asking the window.
   virtual std::string StoredWindowText(WindowHandle window, int buffer_size) = 0;
 

@@ -12,13 +12,13 @@ TMainForm::TMainForm(ui::Desktop& desktop)
   ui::LabelSettings label;
   label.Align = ui::Align::Bottom;
   label.Caption =
-      "Left click me, activate the target window within 5 seconds and select a region above when I am "
+      "Left click me, activate the target window within 5 seconds and select a region above when I "
+      "am "
       "back. Right click me to cancel.";
   label.Color = ui::clYellow;
   GrabLabel = &Form().AddLabel(label);
-  GrabLabel->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
-    GrabLabelMouseUp(b, s, x, y);
-  };
+  GrabLabel->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x,
+                                std::int32_t y) { GrabLabelMouseUp(b, s, x, y); };
   FormCreate();
 }
 
@@ -27,7 +27,8 @@ void TMainForm::FormCreate() {
   RegionSaved = false;
 }
 
-void TMainForm::GrabLabelMouseUp(ui::MouseButton button, ui::ShiftState, std::int32_t, std::int32_t) {
+void TMainForm::GrabLabelMouseUp(ui::MouseButton button, ui::ShiftState, std::int32_t,
+                                 std::int32_t) {
   if (button == ui::MouseButton::Right) {
     Abort();
   } else if (button == ui::MouseButton::Left) {

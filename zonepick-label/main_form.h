@@ -12,7 +12,8 @@ class TMainForm : public common::PickerForm {
 
  private:
   void FormCreate();
-  void GrabLabelMouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x, std::int32_t y);
+  void GrabLabelMouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x,
+                        std::int32_t y);
   void BlinkPicture();
   void CompleteSelection() override;
   void Tell(const std::string& text) override;

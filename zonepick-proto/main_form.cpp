@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/atomic_write.h"
+#include "ui/rubber_band.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ void TMainForm::Image1MouseDown(ui::MouseButton, ui::ShiftState, std::int32_t x,
   if (!Grabbed) return;
   StartX = EndX = x;
   StartY = EndY = y;
-  ui::Canvas& canvas = Image1->GetCanvas();
-  canvas.Pen.Width = 1;
-  canvas.Pen.Style = ui::PenStyle::DashDotDot;
-  canvas.Pen.Mode = ui::PenMode::NotXor;
-  canvas.Brush = ui::BrushStyle::Clear;
-  canvas.Pen.Color = ui::clBlue;
+  ui::PrepareRubberBandPen(Image1->GetCanvas());
 }
 
 void TMainForm::Image1MouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y) {
@@ -95,19 +91,8 @@ void TMainForm::Image1MouseMove(ui::ShiftState shift, std::int32_t x, std::int32
 void TMainForm::Image1MouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, std::int32_t y) {
   if (!Grabbed) return;
   DrawRubberBand();
-  // The release point counts, not the last move: the pointer may not have moved since.
-  if (x > StartX) {
-    EndX = x;
-  } else {
-    EndX = StartX;
-    StartX = x;
-  }
-  if (y > StartY) {
-    EndY = y;
-  } else {
-    EndY = StartY;
-    StartY = y;
-  }
+  ui::NormaliseSpan(StartX, EndX, x);
+  ui::NormaliseSpan(StartY, EndY, y);
   if (App().ParamCount() >= 2) {
     WriteCoordinatesFile();
     App().ShowMessage(App().ParamStr(1));

@@ -5,8 +5,7 @@
 namespace {
 
 std::string TitlePrompt(const std::string& exe_file_name, const std::string& window_class) {
-  return "Executable: " + exe_file_name + "\r\n" +
-         "Window class: " + window_class + "\r\n" +
+  return "Executable: " + exe_file_name + "\r\n" + "Window class: " + window_class + "\r\n" +
          "\r\n" +
          "You may shorten the window title FROM THE RIGHT to remove parts that might change\r\n" +
          " like usernames and version numbers. This will also speed up finding the window.\r\n" +
@@ -28,27 +27,29 @@ TMainForm::TMainForm(ui::Desktop& desktop) : KeyPickerForm(desktop, common::Capt
 void TMainForm::FormCreate() {
   CheckFileArgument();
   Form().BringToFront();
-  Tell("Press <F7> to grab a region.\r\n"
-       "Press <F8> to close Zonepick and continue with the script.\r\n"
-       "Press <F9> to exit Zonepick and exit the script.\r\n"
-       "The grabbed region will be saved to: \r\n" +
-       App().ParamStr(1));
+  Tell(
+      "Press <F7> to grab a region.\r\n"
+      "Press <F8> to close Zonepick and continue with the script.\r\n"
+      "Press <F9> to exit Zonepick and exit the script.\r\n"
+      "The grabbed region will be saved to: \r\n" +
+      App().ParamStr(1));
   GrabImage->SetHint(App().ParamStr(1));
   RegionSaved = false;
 }
 
 void TMainForm::Grab() {
-  Tell("Zonepick will hide itself now.\r\n"
-       "Please activate the target window within 5 seconds and wait.\r\n"
-       "Make sure you click in an unused part of the window to avoid changes in it.");
+  Tell(
+      "Zonepick will hide itself now.\r\n"
+      "Please activate the target window within 5 seconds and wait.\r\n"
+      "Make sure you click in an unused part of the window to avoid changes in it.");
   HideAndGrab();
   Form().BringToFront();
   Tell("Now select the region to grab.");
 }
 
 void TMainForm::CompleteSelection() {
-  WindowTitle = App().InputBox("Edit Window Title",
-                               TitlePrompt(common::ExtractFileName(ExeName), WindowClass), WindowTitle);
+  WindowTitle = App().InputBox(
+      "Edit Window Title", TitlePrompt(common::ExtractFileName(ExeName), WindowClass), WindowTitle);
   // The keyword asks the script to take the title of whatever window has the focus then.
   SaveRegion(App().ParamStr(1), WindowTitle == "FOCUS" ? "FOCUS" : IdentityLine());
   Tell("Created file " + App().ParamStr(1) + "\r\n\r\n" +

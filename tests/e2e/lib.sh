@@ -175,11 +175,11 @@ e2e_expect_no_file() { [ ! -e "$1" ] || e2e_fail "$1 exists but should not"; }
 
 # e2e_expect_pixels X,Y=RRGGBB ... : screen pixels, all read from one screenshot.
 e2e_expect_pixels() {
-  local shot spec got bad=""
+  local shot probe got bad=""
   shot=$(e2e_screenshot "$E2E_CASE-pixels") || e2e_fail "no screenshot"
-  for spec in "$@"; do
-    got=$(convert "$shot" -format "%[hex:p{${spec%=*}}]" info: 2>/dev/null)
-    [ "${got:0:6}" = "${spec#*=}" ] || bad+=" (${spec%=*}) is ${got:-unreadable}, expected ${spec#*=};"
+  for probe in "$@"; do
+    got=$(convert "$shot" -format "%[hex:p{${probe%=*}}]" info: 2>/dev/null)
+    [ "${got:0:6}" = "${probe#*=}" ] || bad+=" (${probe%=*}) is ${got:-unreadable}, expected ${probe#*=};"
   done
   [ -z "$bad" ] || e2e_fail "pixels:$bad"
 }

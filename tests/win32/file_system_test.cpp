@@ -155,7 +155,8 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndTheSystemsReason) {
            "\": " + win32::SystemReason(ERROR_ACCESS_DENIED),
        true},
       {[&] { files_.Replace(Path("absent.tmp"), Path("r.txt")); },
-       "Cannot replace file \"" + Path("r.txt") + "\": " + win32::SystemReason(ERROR_FILE_NOT_FOUND),
+       "Cannot replace file \"" + Path("r.txt") +
+           "\": " + win32::SystemReason(ERROR_FILE_NOT_FOUND),
        false},
   };
   for (const Case& c : cases) {

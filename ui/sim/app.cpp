@@ -48,7 +48,8 @@ void App::Dispatch(const Input& input) {
       break;
     }
     case Input::Kind::MouseDown:
-      if (image && image->OnMouseDown) image->OnMouseDown(input.Button, input.Shift, input.X, input.Y);
+      if (image && image->OnMouseDown)
+        image->OnMouseDown(input.Button, input.Shift, input.X, input.Y);
       break;
     case Input::Kind::MouseMove:
       if (image && image->OnMouseMove) image->OnMouseMove(input.Shift, input.X, input.Y);
@@ -93,8 +94,8 @@ std::string App::InputBox(const std::string& caption, const std::string& prompt,
 
 void App::HandleException(const std::exception& error) {
   const bool ok_only = GetErrorBoxStyle() == ui::ErrorBoxStyle::OkOnly;
-  desktop_.Record(std::string(ok_only ? "error box (OK) " : "error box (OK, Cancel) ") + Title() + ": " +
-                  ErrorBoxText(error));
+  desktop_.Record(std::string(ok_only ? "error box (OK) " : "error box (OK, Cancel) ") + Title() +
+                  ": " + ErrorBoxText(error));
   bool ok = true;
   if (!desktop_.error_answers.empty()) {
     ok = desktop_.error_answers.front();

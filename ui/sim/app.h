@@ -29,7 +29,9 @@ class App : public ui::Application {
                        const std::string& default_text) override;
   void HandleException(const std::exception& error) override;
 
-  void Script(const std::vector<Input>& inputs) { inputs_.insert(inputs_.end(), inputs.begin(), inputs.end()); }
+  void Script(const std::vector<Input>& inputs) {
+    inputs_.insert(inputs_.end(), inputs.begin(), inputs.end());
+  }
   bool ScriptLeft() const { return !inputs_.empty(); }
   bool ProcessEnded() const { return process_ended_; }
 

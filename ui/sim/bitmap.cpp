@@ -84,7 +84,8 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   if (Brush == ui::BrushStyle::Solid) {
     bitmap_.Damage({left, top, right, bottom});
   } else {
-    for (const ui::Rect& strip : ui::OutlineStrips(left, top, right, bottom, Pen.Width)) bitmap_.Damage(strip);
+    for (const ui::Rect& strip : ui::OutlineStrips(left, top, right, bottom, Pen.Width))
+      bitmap_.Damage(strip);
   }
 }
 
@@ -98,10 +99,12 @@ void Canvas::CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& 
   std::vector<ui::Color> snapshot;
   snapshot.reserve(static_cast<std::size_t>(width) * height);
   for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x) snapshot.push_back(from.Pixel(src.left + x, src.top + y));
+    for (std::int32_t x = 0; x < width; ++x)
+      snapshot.push_back(from.Pixel(src.left + x, src.top + y));
   for (std::int32_t y = 0; y < height; ++y)
     for (std::int32_t x = 0; x < width; ++x)
-      bitmap_.SetPixel(dest.left + x, dest.top + y, snapshot[static_cast<std::size_t>(y) * width + x]);
+      bitmap_.SetPixel(dest.left + x, dest.top + y,
+                       snapshot[static_cast<std::size_t>(y) * width + x]);
   bitmap_.Damage({dest.left, dest.top, dest.left + width, dest.top + height});
 }
 

@@ -23,7 +23,8 @@ void Image::MakePicture(std::int32_t width, std::int32_t height) {
   picture_ = std::make_shared<Bitmap>(desktop_.max_bitmap_pixels, [this](const ui::Rect& area) {
     // Only the part of a drawing that lies on the control has to reach the screen.
     const ui::Rect shown{std::max(area.left, 0), std::max(area.top, 0),
-                         std::min(area.right, bounds_.Width()), std::min(area.bottom, bounds_.Height())};
+                         std::min(area.right, bounds_.Width()),
+                         std::min(area.bottom, bounds_.Height())};
     if (!shown.IsEmpty()) desktop_.repainted_pixels += std::int64_t{shown.Width()} * shown.Height();
   });
   picture_->SetWidth(width);
@@ -42,8 +43,9 @@ void Image::SetVisible(bool visible) {
 }
 
 void Image::SetBounds(const ui::Rect& bounds) {
-  desktop_.Record("picture bounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
-                  "," + std::to_string(bounds.Width()) + "," + std::to_string(bounds.Height()));
+  desktop_.Record("picture bounds " + std::to_string(bounds.left) + "," +
+                  std::to_string(bounds.top) + "," + std::to_string(bounds.Width()) + "," +
+                  std::to_string(bounds.Height()));
 }
 
 }  // namespace sim

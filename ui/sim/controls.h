@@ -12,7 +12,8 @@ class Desktop;
 
 class Image : public ui::Image {
  public:
-  Image(Desktop& desktop, const ui::ImageSettings& settings) : desktop_(desktop), hint_(settings.Hint) {}
+  Image(Desktop& desktop, const ui::ImageSettings& settings)
+      : desktop_(desktop), hint_(settings.Hint) {}
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;

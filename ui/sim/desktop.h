@@ -44,7 +44,8 @@ class Desktop : public ui::Desktop {
   const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
   void SetMainPicture(std::shared_ptr<Bitmap> picture) { picture_ = std::move(picture); }
 
-  // Answers of the title dialog in turn: a text for OK, nullopt for Cancel; none left: OK unchanged.
+  // Answers of the title dialog in turn: a text for OK, nullopt for Cancel; none left: OK
+  // unchanged.
   std::deque<std::optional<std::string>> input_answers;
   std::vector<std::string> input_prompts;
   // Answers of the error box in turn: true for OK; none left: OK.

@@ -24,7 +24,8 @@ class File : public ui::OutputFile {
     files_.files[name_].append(bytes);
   }
   void Close() override {
-    if (files_.fail_close) Fail("close", name_, "The request could not be performed because of an I/O device error");
+    if (files_.fail_close)
+      Fail("close", name_, "The request could not be performed because of an I/O device error");
   }
 
  private:
@@ -34,7 +35,8 @@ class File : public ui::OutputFile {
 
 std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
   const std::string folder = FolderOf(name);
-  if (!folder.empty() && !folders.count(folder)) Fail("create", name, "The system cannot find the path specified");
+  if (!folder.empty() && !folders.count(folder))
+    Fail("create", name, "The system cannot find the path specified");
   const bool exists = files.count(name) != 0;
   if (read_only_files.count(name) || (!exists && no_create_folders.count(folder)))
     Fail("create", name, "Access is denied", true);
@@ -43,7 +45,9 @@ std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
 }
 
 void FileSystem::Replace(const std::string& from, const std::string& to) {
-  if (fail_replace) Fail("replace", to, "The process cannot access the file because it is being used by another process");
+  if (fail_replace)
+    Fail("replace", to,
+         "The process cannot access the file because it is being used by another process");
   files[to] = files.at(from);
   files.erase(from);
 }

@@ -24,7 +24,6 @@ class FileSystem : public ui::FileSystem {
   bool fail_write = false;
   bool fail_close = false;
   bool fail_replace = false;
-
 };
 
 }  // namespace sim

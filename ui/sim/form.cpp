@@ -41,7 +41,8 @@ ui::Button& Form::AddButton(const ui::ButtonSettings& settings) {
 }
 
 void Form::Layout() {
-  if (image_) image_->Place({0, 0, client_.Width(), client_.Height() - label_height_ - button_height_});
+  if (image_)
+    image_->Place({0, 0, client_.Width(), client_.Height() - label_height_ - button_height_});
 }
 
 void Form::Show() {
@@ -64,8 +65,8 @@ void Form::SetStayOnTop(bool stay_on_top) {
 void Form::SetBounds(const ui::Rect& bounds) {
   client_ = bounds;
   Layout();
-  desktop_.Record("form bounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) + "," +
-                  std::to_string(bounds.Width()) + "," + std::to_string(bounds.Height()));
+  desktop_.Record("form bounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
+                  "," + std::to_string(bounds.Width()) + "," + std::to_string(bounds.Height()));
 }
 
 void Form::Close() {

@@ -6,14 +6,18 @@ namespace {
 
 ui::ShiftState Held(ui::MouseButton button) {
   switch (button) {
-    case ui::MouseButton::Left: return ui::ssLeft;
-    case ui::MouseButton::Right: return ui::ssRight;
-    case ui::MouseButton::Middle: return ui::ssMiddle;
+    case ui::MouseButton::Left:
+      return ui::ssLeft;
+    case ui::MouseButton::Right:
+      return ui::ssRight;
+    case ui::MouseButton::Middle:
+      return ui::ssMiddle;
   }
   return 0;
 }
 
-Input Mouse(Input::Kind kind, std::int32_t x, std::int32_t y, ui::MouseButton button, ui::ShiftState shift) {
+Input Mouse(Input::Kind kind, std::int32_t x, std::int32_t y, ui::MouseButton button,
+            ui::ShiftState shift) {
   Input input;
   input.What = kind;
   input.X = x;

@@ -10,7 +10,16 @@
 namespace sim {
 
 struct Input {
-  enum class Kind { Key, MouseDown, MouseMove, MouseUp, LabelMouseUp, ButtonClick, CloseRequest, Check };
+  enum class Kind {
+    Key,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    LabelMouseUp,
+    ButtonClick,
+    CloseRequest,
+    Check
+  };
   Kind What = Kind::Key;
   ui::KeyCode Key = 0;
   ui::MouseButton Button = ui::MouseButton::Left;

@@ -11,7 +11,8 @@ constexpr ui::Color kDesktopColour = 0x404040;
 
 // As the A functions deliver text: as much as fits before the terminating NUL.
 std::string Fit(const std::string& text, int buffer_size) {
-  return buffer_size > 0 ? text.substr(0, static_cast<std::size_t>(buffer_size - 1)) : std::string();
+  return buffer_size > 0 ? text.substr(0, static_cast<std::size_t>(buffer_size - 1))
+                         : std::string();
 }
 
 class Context : public ui::SourceContext {
@@ -81,7 +82,8 @@ std::string WindowSystem::ClassName(ui::WindowHandle window, int buffer_size) {
   return Fit(Get(window).ClassName, buffer_size);
 }
 
-bool WindowSystem::SendGetText(ui::WindowHandle window, int buffer_size, int timeout_ms, std::string& text) {
+bool WindowSystem::SendGetText(ui::WindowHandle window, int buffer_size, int timeout_ms,
+                               std::string& text) {
   if (Get(window).Hung) {
     desktop_.AdvanceTo(desktop_.Now() + timeout_ms);
     return false;

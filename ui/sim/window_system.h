@@ -66,7 +66,8 @@ class WindowSystem : public ui::WindowSystem {
   ui::WindowHandle DesktopWindow() override { return kDesktopWindow; }
   std::string ProcessImageFileName(ui::WindowHandle window, int buffer_size) override;
   std::string ClassName(ui::WindowHandle window, int buffer_size) override;
-  bool SendGetText(ui::WindowHandle window, int buffer_size, int timeout_ms, std::string& text) override;
+  bool SendGetText(ui::WindowHandle window, int buffer_size, int timeout_ms,
+                   std::string& text) override;
   std::string StoredWindowText(ui::WindowHandle window, int buffer_size) override;
   ui::Rect ClientRect(ui::WindowHandle window) override;
   ui::Point ClientToScreen(ui::WindowHandle window, ui::Point point) override;

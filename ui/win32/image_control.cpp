@@ -101,34 +101,24 @@ void ImageControl::PictureChanged() {
 }
 
 LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
+  if (const auto button = ReadButtonMessage(message)) {
+    if (button->Down) {
+      MouseDown(button->Button, w_param, l_param);
+    } else {
+      MouseUp(button->Button, w_param, l_param);
+    }
+    return 0;
+  }
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:
       Paint();
       return 0;
-    case WM_LBUTTONDOWN:
-      MouseDown(ui::MouseButton::Left, w_param, l_param);
-      return 0;
-    case WM_RBUTTONDOWN:
-      MouseDown(ui::MouseButton::Right, w_param, l_param);
-      return 0;
-    case WM_MBUTTONDOWN:
-      MouseDown(ui::MouseButton::Middle, w_param, l_param);
-      return 0;
     case WM_MOUSEMOVE:
       if (OnMouseMove) {
         OnMouseMove(MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
       }
-      return 0;
-    case WM_LBUTTONUP:
-      MouseUp(ui::MouseButton::Left, w_param, l_param);
-      return 0;
-    case WM_RBUTTONUP:
-      MouseUp(ui::MouseButton::Right, w_param, l_param);
-      return 0;
-    case WM_MBUTTONUP:
-      MouseUp(ui::MouseButton::Middle, w_param, l_param);
       return 0;
   }
   return Default(message, w_param, l_param);

@@ -28,29 +28,21 @@ LabelControl::~LabelControl() { DestroyHandle(); }
 int LabelControl::AlignedHeight() const { return form_.TextHeight(); }
 
 LRESULT LabelControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
-  ui::MouseButton button;
+  if (const auto button = ReadButtonMessage(message)) {
+    if (!button->Down && OnMouseUp) {
+      OnMouseUp(button->Button, MouseShiftState(w_param), GET_X_LPARAM(l_param),
+                GET_Y_LPARAM(l_param));
+    }
+    return 0;
+  }
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:
       Paint();
       return 0;
-    case WM_LBUTTONUP:
-      button = ui::MouseButton::Left;
-      break;
-    case WM_RBUTTONUP:
-      button = ui::MouseButton::Right;
-      break;
-    case WM_MBUTTONUP:
-      button = ui::MouseButton::Middle;
-      break;
-    default:
-      return Default(message, w_param, l_param);
   }
-  if (OnMouseUp) {
-    OnMouseUp(button, MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
-  }
-  return 0;
+  return Default(message, w_param, l_param);
 }
 
 void LabelControl::Paint() {

@@ -18,6 +18,25 @@ ui::ShiftState KeyShiftState() {
   return shift;
 }
 
+std::optional<ButtonMessage> ReadButtonMessage(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return ButtonMessage{ui::MouseButton::Left, true};
+    case WM_RBUTTONDOWN:
+      return ButtonMessage{ui::MouseButton::Right, true};
+    case WM_MBUTTONDOWN:
+      return ButtonMessage{ui::MouseButton::Middle, true};
+    case WM_LBUTTONUP:
+      return ButtonMessage{ui::MouseButton::Left, false};
+    case WM_RBUTTONUP:
+      return ButtonMessage{ui::MouseButton::Right, false};
+    case WM_MBUTTONUP:
+      return ButtonMessage{ui::MouseButton::Middle, false};
+    default:
+      return std::nullopt;
+  }
+}
+
 ui::ShiftState MouseShiftState(WPARAM flags) {
   ui::ShiftState shift = 0;
   if (flags & MK_SHIFT) shift |= ui::ssShift;

@@ -1,0 +1,22 @@
+#include "ui/rubber_band.h"
+
+namespace ui {
+
+void PrepareRubberBandPen(Canvas& canvas) {
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = PenStyle::DashDotDot;
+  canvas.Pen.Mode = PenMode::NotXor;
+  canvas.Brush = BrushStyle::Clear;
+  canvas.Pen.Color = clBlue;
+}
+
+void NormaliseSpan(std::int32_t& start, std::int32_t& end, std::int32_t release) {
+  if (start < release) {
+    end = release;
+  } else {
+    end = start;
+    start = release;
+  }
+}
+
+}  // namespace ui

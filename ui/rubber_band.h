@@ -1,0 +1,19 @@
+// The rubber band as a tiny API over the corners its caller owns: the pen that makes a second
+// drawing of an outline its eraser, and the normalisation of a finished drag.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/bitmap.h"
+
+namespace ui {
+
+// One pixel, dash-dot-dot, inverting, unfilled, blue: drawing the same outline twice restores every
+// pixel, so no copy of the picture is ever kept.
+void PrepareRubberBandPen(Canvas& canvas);
+
+// After a release: start becomes the smaller and end the larger of the press and the release
+// coordinate; the end always comes from the release, not from the last move.
+void NormaliseSpan(std::int32_t& start, std::int32_t& end, std::int32_t release);
+
+}  // namespace ui
