@@ -2,9 +2,17 @@
 
 namespace common {
 
-KeyPickerForm::KeyPickerForm(ui::Desktop& desktop, CaptureSource capture_source)
-    : PickerForm(desktop, ui::BorderStyle::None, capture_source) {
+KeyPickerForm::KeyPickerForm(ui::Desktop& desktop, KeyEdition edition)
+    : PickerForm(desktop, ui::BorderStyle::None, edition.Capture), edition_(std::move(edition)) {
   Form().OnKeyDown = [this](ui::KeyCode& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+}
+
+void KeyPickerForm::FormCreate() {
+  CheckFileArgument();
+  if (edition_.BringsItselfToFront) Form().BringToFront();
+  Tell(edition_.Instructions + App().ParamStr(1));
+  GrabImage->SetHint(App().ParamStr(1));
+  RegionSaved = false;
 }
 
 // Modifier keys are not looked at: Shift+F7 grabs as F7 does.
@@ -22,6 +30,13 @@ void KeyPickerForm::FormKeyDown(ui::KeyCode& key, ui::ShiftState) {
     default:
       break;
   }
+}
+
+void KeyPickerForm::Grab() {
+  Tell(edition_.HideNotice);
+  HideAndGrab();
+  if (edition_.BringsItselfToFront) Form().BringToFront();
+  Tell("Now select the region to grab.");
 }
 
 }  // namespace common

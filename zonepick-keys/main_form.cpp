@@ -1,28 +1,15 @@
 #include "zonepick-keys/main_form.h"
 
 TMainForm::TMainForm(ui::Desktop& desktop)
-    : KeyPickerForm(desktop, common::CaptureSource::ClientContext) {
+    : KeyPickerForm(desktop, {common::CaptureSource::ClientContext,
+                              "Press <F7> to grab a region.\r\n"
+                              "Press <F8> to exit zonepick.\r\n"
+                              "Press <F9> to cancel.\r\n"
+                              "The grabbed region will be saved to: ",
+                              "Zonepick will hide itself now.\r\n"
+                              "Please activate the target window within 5 seconds and wait.",
+                              /*BringsItselfToFront=*/false}) {
   FormCreate();
-}
-
-void TMainForm::FormCreate() {
-  CheckFileArgument();
-  Tell(
-      "Press <F7> to grab a region.\r\n"
-      "Press <F8> to exit zonepick.\r\n"
-      "Press <F9> to cancel.\r\n"
-      "The grabbed region will be saved to: " +
-      App().ParamStr(1));
-  GrabImage->SetHint(App().ParamStr(1));
-  RegionSaved = false;
-}
-
-void TMainForm::Grab() {
-  Tell(
-      "Zonepick will hide itself now.\r\n"
-      "Please activate the target window within 5 seconds and wait.");
-  HideAndGrab();
-  Tell("Now select the region to grab.");
 }
 
 void TMainForm::CompleteSelection() {

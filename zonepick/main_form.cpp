@@ -20,31 +20,18 @@ void ShowInfo(ui::Application& app, const std::string& text, const std::string& 
   app.MessageBox(text, caption, /*topmost=*/true);
 }
 
-TMainForm::TMainForm(ui::Desktop& desktop) : KeyPickerForm(desktop, common::CaptureSource::Screen) {
+TMainForm::TMainForm(ui::Desktop& desktop)
+    : KeyPickerForm(desktop, {common::CaptureSource::Screen,
+                              "Press <F7> to grab a region.\r\n"
+                              "Press <F8> to close Zonepick and continue with the script.\r\n"
+                              "Press <F9> to exit Zonepick and exit the script.\r\n"
+                              "The grabbed region will be saved to: \r\n",
+                              "Zonepick will hide itself now.\r\n"
+                              "Please activate the target window within 5 seconds and wait.\r\n"
+                              "Make sure you click in an unused part of the window to avoid "
+                              "changes in it.",
+                              /*BringsItselfToFront=*/true}) {
   FormCreate();
-}
-
-void TMainForm::FormCreate() {
-  CheckFileArgument();
-  Form().BringToFront();
-  Tell(
-      "Press <F7> to grab a region.\r\n"
-      "Press <F8> to close Zonepick and continue with the script.\r\n"
-      "Press <F9> to exit Zonepick and exit the script.\r\n"
-      "The grabbed region will be saved to: \r\n" +
-      App().ParamStr(1));
-  GrabImage->SetHint(App().ParamStr(1));
-  RegionSaved = false;
-}
-
-void TMainForm::Grab() {
-  Tell(
-      "Zonepick will hide itself now.\r\n"
-      "Please activate the target window within 5 seconds and wait.\r\n"
-      "Make sure you click in an unused part of the window to avoid changes in it.");
-  HideAndGrab();
-  Form().BringToFront();
-  Tell("Now select the region to grab.");
 }
 
 void TMainForm::CompleteSelection() {

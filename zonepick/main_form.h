@@ -13,8 +13,6 @@ class TMainForm : public common::KeyPickerForm {
   explicit TMainForm(ui::Desktop& desktop);
 
  private:
-  void FormCreate();
-  void Grab() override;
   void CompleteSelection() override;
   void Tell(const std::string& text) override;
 };
