@@ -1,10 +1,13 @@
 // The capture's calls against a real window of this process: its identity and its pixels, from
 // the screen and from its own DC.
+#include "common/capture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+#include "common/identity_line.h"
 #include "tests/win32/target_window.h"
 #include "ui/win32/dib_bitmap.h"
 #include "ui/win32/window_system.h"
@@ -107,6 +110,23 @@ TEST_F(CaptureTest, CopiesTheClientAreaFromTheWindowsOwnContexts) {
     EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
                 auto source = (windows_.*context)(Target());
                 return source && windows_.CopyToBitmap(bitmap, *source, {0, 0});
+              }),
+              "");
+  }
+}
+
+// What the editions record and copy, through the real window system.
+TEST_F(CaptureTest, TheEditionsCaptureGivesTheIdentityLineAndThePixels) {
+  const common::WindowIdentity identity = common::ReadWindowIdentity(windows_, Target());
+  EXPECT_EQ(common::IdentityLine(identity.ExeName, identity.WindowClass, identity.WindowTitle),
+            std::string("win32_tests.exe|") + TargetWindow::kClassName + "|" +
+                LongTitle().substr(0, 254));
+  for (auto source : {common::CaptureSource::Screen, common::CaptureSource::ClientContext}) {
+    EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
+                bitmap.Resize(1, 1);  // the capture sizes the picture itself
+                common::CopyClientArea(windows_, Target(), source, bitmap);
+                return bitmap.Width() == TargetWindow::kWidth &&
+                       bitmap.Height() == TargetWindow::kHeight;
               }),
               "");
   }
