@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything, then runs every test: the native unit and scenario tests, the Wine unit tests
-# and the end-to-end cases, all under one X display and one Wine prefix. Exits non-zero when
-# anything failed; the last line is the tally "N passed, N failed" (native and Wine tests count
-# one per test, end-to-end cases one per case, a suite that could not run as one failure).
+# Builds everything, then runs every test: the native unit and scenario tests, a check of what the
+# shipped 32-bit programs are made of, the Wine unit tests and the end-to-end cases, the last two
+# under one X display and one Wine prefix. Exits non-zero when anything failed; the last line is
+# the tally "N passed, N failed" (native and Wine tests count one per test, programs and
+# end-to-end cases one each, a suite that could not run as one failure).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 1
@@ -42,6 +43,19 @@ run_suite() {
   [ "$suite_status" != 124 ] || echo "=== $name: stopped after $limit s"
 }
 
+# tally_summary NAME : counts the suite by its own last word, "NAME: N passed, F failed".
+tally_summary() {
+  local line good bad
+  if line=$(grep -E "^$1: [0-9]+ passed, [0-9]+ failed" "$logs/$1.log" | tail -1); then
+    good=$(sed -E "s/^$1: ([0-9]+) passed.*/\\1/" <<<"$line")
+    bad=$(sed -E "s/^$1: [0-9]+ passed, ([0-9]+) failed.*/\\1/" <<<"$line")
+    [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
+    tally "$1" "$good" "$bad"
+  else
+    tally "$1" 0 1
+  fi
+}
+
 # A suite left running when this script is stopped is stopped with it.
 suite_pid=""
 stop_suite() { [ -z "$suite_pid" ] || kill "$suite_pid" 2>/dev/null || true; }
@@ -66,6 +80,10 @@ else
   tally native 0 1
 fi
 
+# The shipped 32-bit programs, read rather than run: "package: N passed, F failed".
+run_suite package 300 tests/package/check_executables.sh build/win32
+tally_summary package
+
 source tools/wine-env.sh || { tally wine-setup 0 1; finish; }
 zp_at_exit stop_suite  # wine-env.sh took over the exit trap
 
@@ -80,13 +98,6 @@ tally wine-unit "$good" "$bad"
 
 # The end-to-end script ends with "e2e: N passed, F failed".
 run_suite e2e 1800 tests/e2e/run_e2e.sh
-if line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' "$logs/e2e.log" | tail -1); then
-  good=$(sed -E 's/^e2e: ([0-9]+) passed.*/\1/' <<<"$line")
-  bad=$(sed -E 's/^e2e: [0-9]+ passed, ([0-9]+) failed.*/\1/' <<<"$line")
-  [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
-  tally e2e "$good" "$bad"
-else
-  tally e2e 0 1
-fi
+tally_summary e2e
 
 finish

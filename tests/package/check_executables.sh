@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# What the shipped 32-bit programs are, read from the files themselves: PE32 GUI programs that need
+# no DLL beyond the system's, each with its icon, its version and the shared manifest. It runs
+# nothing, so it holds also where this machine cannot run 32-bit programs.
+# Usage: check_executables.sh BUILD_DIR   Last line: "package: N passed, N failed".
+set -uo pipefail
+build=${1:?usage: check_executables.sh BUILD_DIR}
+objdump=i686-w64-mingw32-objdump
+passed=0
+failed=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The DLLs every Windows has; the C++ runtime must be inside the program.
+system_dlls='^(comctl32|gdi32|kernel32|msvcrt|user32)\.dll$'
+
+check() {  # check NAME VERSION
+  local name=$1 version=$2 exe="$build/$1/$1.exe" problems=() dll
+  if [ ! -f "$exe" ]; then
+    problems+=("not built")
+  else
+    local headers
+    headers=$("$objdump" -p "$exe")
+    grep -qE '^Magic[[:space:]]+010b' <<<"$headers" || problems+=("not PE32")
+    grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || problems+=("not a GUI program")
+    while read -r dll; do
+      grep -qiE "$system_dlls" <<<"$dll" || problems+=("needs $dll")
+    done < <(sed -nE 's/^[[:space:]]*DLL Name: (.*)$/\1/p' <<<"$headers")
+
+    local resources
+    resources=$(wrestool -l "$exe")
+    grep -q -- '--type=14 ' <<<"$resources" || problems+=("no icon")
+    wrestool -x --raw --type=16 "$exe" >"$scratch/version" 2>/dev/null
+    strings -el "$scratch/version" | grep -qx "$version" || problems+=("version is not $version")
+    wrestool -x --raw --type=24 --name=1 "$exe" >"$scratch/manifest" 2>/dev/null
+    local needle
+    for needle in 'level="asInvoker"' 'Microsoft.Windows.Common-Controls' 'version="6.0.0.0"' \
+      'PerMonitorV2'; do
+      grep -qF "$needle" "$scratch/manifest" || problems+=("manifest lacks $needle")
+    done
+  fi
+  if [ ${#problems[@]} = 0 ]; then
+    passed=$((passed + 1))
+    echo "PASS $name.exe"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name.exe: $(IFS=';'; echo "${problems[*]}")"
+  fi
+}
+
+check zonepick 0.0.0.66
+check zonepick-keys 0.0.0.25
+check zonepick-label 0.0.0.2
+check zonepick-proto 1.0.0.0
+echo "package: $passed passed, $failed failed"
+[ "$failed" = 0 ]
