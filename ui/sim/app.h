@@ -32,7 +32,6 @@ class App : public ui::Application {
   void Script(const std::vector<Input>& inputs) {
     inputs_.insert(inputs_.end(), inputs.begin(), inputs.end());
   }
-  bool ScriptLeft() const { return !inputs_.empty(); }
   bool ProcessEnded() const { return process_ended_; }
 
  private:
