@@ -76,7 +76,7 @@ void PickerForm::Abort() {
   App().Terminate();
 }
 
-void PickerForm::SaveRegion(const std::string& file_name, const std::string& identity_line) {
+void PickerForm::SaveRegion(const ui::FileName& file_name, const std::string& identity_line) {
   WriteRegionFile(desktop_.Files(), file_name, identity_line, StartX, StartY, EndX, EndY);
   RegionSaved = true;
 }

@@ -41,7 +41,7 @@ class PickerForm {
   void HideAndGrab();
   void FinishIfSaved();
   void Abort();
-  void SaveRegion(const std::string& file_name, const std::string& identity_line);
+  void SaveRegion(const ui::FileName& file_name, const std::string& identity_line);
   std::string IdentityLine() const;
 
   void GrabClientArea(ui::Bitmap& bitmap);

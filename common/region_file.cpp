@@ -15,7 +15,7 @@ std::string RegionFileText(const std::string& identity_line, std::int32_t StartX
   return text;
 }
 
-void WriteRegionFile(ui::FileSystem& files, const std::string& file_name,
+void WriteRegionFile(ui::FileSystem& files, const ui::FileName& file_name,
                      const std::string& identity_line, std::int32_t StartX, std::int32_t StartY,
                      std::int32_t EndX, std::int32_t EndY) {
   ui::WriteFileAtomically(files, file_name,

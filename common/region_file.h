@@ -13,7 +13,7 @@ std::string RegionFileText(const std::string& identity_line, std::int32_t StartX
 
 // Replaces the file in one step, so a failure leaves the previous file (or none) as it was and
 // no temporary file behind; throws ui::InOutError naming the cause.
-void WriteRegionFile(ui::FileSystem& files, const std::string& file_name,
+void WriteRegionFile(ui::FileSystem& files, const ui::FileName& file_name,
                      const std::string& identity_line, std::int32_t StartX, std::int32_t StartY,
                      std::int32_t EndX, std::int32_t EndY);
 

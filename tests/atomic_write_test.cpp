@@ -1,4 +1,5 @@
-// Replacing a file in one step: what a failure at each step leaves behind.
+// Replacing a file in one step: the temporary file's name, and what a failure at each step leaves
+// behind.
 #include "ui/atomic_write.h"
 
 #include <gmock/gmock.h>
@@ -17,11 +18,22 @@ class WriteFileAtomicallyTest : public ::testing::Test {
     files.folders.insert("C:\\out");
     files.files[kName] = "previous";
   }
-  void Write(const std::string& name = kName) { ui::WriteFileAtomically(files, name, "new bytes"); }
+  void Write(const std::string& name = kName) {
+    ui::WriteFileAtomically(files, {name, name}, "new bytes");
+  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files.files) names.push_back(name);
     return names;
+  }
+  // The error Write throws, or "" when there was none.
+  std::string WriteError(const std::string& name = kName) {
+    try {
+      Write(name);
+    } catch (const ui::InOutError& error) {
+      return error.what();
+    }
+    return "";
   }
 
   static inline const std::string kName = "C:\\out\\region.txt";
@@ -32,6 +44,37 @@ TEST_F(WriteFileAtomicallyTest, ReplacesThePreviousFileAndLeavesNothingElse) {
   Write();
   EXPECT_EQ(files.files[kName], "new bytes");
   EXPECT_THAT(Names(), ElementsAre(kName));
+}
+
+TEST_F(WriteFileAtomicallyTest, TheTemporaryFileLiesBesideTheFileUnderAShortName) {
+  EXPECT_EQ(ui::TemporaryNameBeside("C:\\out\\region.txt", 0x2a), "C:\\out\\~zonepick-0000002a.tmp");
+  EXPECT_EQ(ui::TemporaryNameBeside("region.txt", 0xdeadbeef), "~zonepick-deadbeef.tmp");
+  EXPECT_EQ(ui::TemporaryNameBeside("C:region.txt", 1), "C:~zonepick-00000001.tmp");
+  EXPECT_EQ(ui::TemporaryNameBeside("out/sub/r", 1), "out/sub/~zonepick-00000001.tmp");
+
+  // So a name as long as a folder allows can be replaced as well as a short one.
+  for (const std::size_t length : {240u, 243u, 251u, 255u}) {
+    const std::string longest = "C:\\out\\" + std::string(length - 4, 'n') + ".txt";
+    EXPECT_EQ(WriteError(longest), "") << length;
+    EXPECT_EQ(files.files[longest], "new bytes") << length;
+  }
+  EXPECT_THAT(WriteError("C:\\out\\" + std::string(256, 'n')), HasSubstr("too long"));
+}
+
+TEST_F(WriteFileAtomicallyTest, LeftoverFilesUnderTemporaryNamesAreNeverTouched) {
+  files.stale_files_ahead = 3;
+  Write();
+  EXPECT_EQ(files.files[kName], "new bytes");
+  EXPECT_EQ(files.files.size(), 4u);
+  for (const auto& [name, bytes] : files.files) {
+    if (name != kName) EXPECT_EQ(bytes, "stale") << name;
+  }
+
+  // A folder full of them: the file is written in place.
+  files.files = {{kName, "previous"}};
+  files.stale_files_ahead = 100;
+  Write();
+  EXPECT_EQ(files.files[kName], "new bytes");
 }
 
 TEST_F(WriteFileAtomicallyTest, AFailureKeepsThePreviousFileAndRemovesTheTemporaryOne) {
@@ -47,28 +90,19 @@ TEST_F(WriteFileAtomicallyTest, AFailureKeepsThePreviousFileAndRemovesTheTempora
   for (const auto& c : cases) {
     files.fail_write = files.fail_close = files.fail_replace = false;
     files.*c.flag = true;
-    try {
-      Write();
-      ADD_FAILURE() << c.what << " failed silently";
-    } catch (const ui::InOutError& error) {
-      // Named by the file the person knows, never by the temporary one.
-      EXPECT_THAT(error.what(), ::testing::StartsWith("Cannot write file \"" + kName + "\": "))
-          << c.what;
-      EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.what;
-    }
+    const std::string error = WriteError();
+    // Named by the file the person knows, never by the temporary one.
+    EXPECT_THAT(error, ::testing::StartsWith("Cannot write file \"" + kName + "\": ")) << c.what;
+    EXPECT_THAT(error, HasSubstr(c.reason)) << c.what;
     EXPECT_EQ(files.files[kName], "previous") << c.what;
     EXPECT_THAT(Names(), ElementsAre(kName)) << c.what;
   }
 }
 
 TEST_F(WriteFileAtomicallyTest, AMissingFolderIsReportedAndCreatesNothing) {
-  try {
-    Write("C:\\nowhere\\r.txt");
-    FAIL() << "no error";
-  } catch (const ui::InOutError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("C:\\nowhere\\r.txt"));
-    EXPECT_THAT(error.what(), HasSubstr("cannot find the path"));
-  }
+  const std::string error = WriteError("C:\\nowhere\\r.txt");
+  EXPECT_THAT(error, HasSubstr("C:\\nowhere\\r.txt"));
+  EXPECT_THAT(error, HasSubstr("cannot find the path"));
   EXPECT_THAT(Names(), ElementsAre(kName));
 }
 
@@ -79,15 +113,38 @@ TEST_F(WriteFileAtomicallyTest, AFolderWithoutCreateRightsGetsTheFileWrittenInPl
   EXPECT_THAT(Names(), ElementsAre(kName));
 
   // With no file to write in place either, the refusal stands.
-  EXPECT_THROW(Write("C:\\out\\new.txt"), ui::InOutError);
+  EXPECT_THAT(WriteError("C:\\out\\new.txt"), HasSubstr("Access is denied"));
   EXPECT_THAT(Names(), ElementsAre(kName));
 }
 
-TEST_F(WriteFileAtomicallyTest, AReadOnlyTargetIsReportedAndKept) {
+TEST_F(WriteFileAtomicallyTest, AReadOnlyFileIsRefusedWithAccessDeniedAndKept) {
   files.read_only_files.insert(kName);
-  files.no_create_folders.insert("C:\\out");
-  EXPECT_THROW(Write(), ui::InOutError);
-  EXPECT_EQ(files.files[kName], "previous");
+  for (const bool may_create : {true, false}) {
+    if (!may_create) files.no_create_folders.insert("C:\\out");
+    EXPECT_EQ(WriteError(), "Cannot write file \"" + kName + "\": Access is denied") << may_create;
+    EXPECT_EQ(files.files[kName], "previous") << may_create;
+    EXPECT_THAT(Names(), ElementsAre(kName)) << may_create;
+  }
+}
+
+TEST_F(WriteFileAtomicallyTest, AnEmptyNameSaysSo) {
+  EXPECT_EQ(WriteError(""), "Cannot write file \"\": No file name was given");
+  EXPECT_THAT(Names(), ElementsAre(kName));
+}
+
+TEST_F(WriteFileAtomicallyTest, TheExactNameIsWrittenAndTheShownOneReported) {
+  const ui::FileName name{"C:\\out\\a\xDF.txt", "C:\\out\\\xCE\xB1\xCE\xB2.txt"};
+  ui::WriteFileAtomically(files, name, "new bytes");
+  EXPECT_EQ(files.files[name.Exact], "new bytes");
+  EXPECT_EQ(files.files.count(name.Shown), 0u);
+
+  files.fail_write = true;
+  try {
+    ui::WriteFileAtomically(files, name, "newer");
+    ADD_FAILURE() << "no error";
+  } catch (const ui::InOutError& error) {
+    EXPECT_THAT(error.what(), ::testing::StartsWith("Cannot write file \"" + name.Shown + "\""));
+  }
 }
 
 }  // namespace

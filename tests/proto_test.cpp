@@ -100,14 +100,14 @@ TEST(ProtoSelection, StateTable) {
         sim::Release(3, 4)},
        "10 20 110 70",
        1},
-      {"a release without a press starts from the corners the form was created with",
+      {"a release of a press that was not on the picture is not the picture's",
        {sim::ClickButton(), sim::Release(30, 40)},
-       "0 0 30 40",
-       1},
-      {"a second grab keeps the corners of the last selection until the next press",
+       "<none>",
+       0},
+      {"a second grab and drag rewrite the file",
        {sim::ClickButton(), sim::Press(10, 20), sim::Release(110, 70), sim::ClickButton(),
-        sim::Release(30, 40)},
-       "10 20 30 40",
+        sim::Press(30, 40), sim::Release(50, 60)},
+       "30 40 50 60",
        2},
       {"a grab during a drag replaces the capture; the next press starts afresh",
        {sim::ClickButton(), sim::Press(10, 20), sim::Move(50, 60), sim::ClickButton(),
@@ -411,6 +411,16 @@ TEST_F(CaptureWindowTest, AnAreaTooLargeForMemoryRaisesAndReleasesTheContext) {
   sim::Bitmap small{100, nullptr};
   EXPECT_THROW(form.CaptureWindow(small, TMainForm::kCaptureForegroundClient), ui::Error);
   EXPECT_EQ(windows().open_contexts, 0);
+}
+
+TEST(ProtoFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0) {
+  Proto run;
+  run.PressGrab().Then(sim::Press(10, 20)).Then(sim::Release(110, 70));
+  run.Then(sim::CloseRequest().DuringBox()).Go();
+  EXPECT_THAT(run.LogFrom(kConfirmBox), ElementsAre(kConfirmBox, "form closed", "terminate",
+                                                     "box closed with the form"));
+  EXPECT_EQ(run.Outcome(), 0);
+  EXPECT_EQ(run.File(kFile), "10 20 110 70");
 }
 
 }  // namespace

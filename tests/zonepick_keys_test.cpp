@@ -102,4 +102,12 @@ TEST(KeysFaults, NoForegroundWindowLeavesPictureAndIdentityAndComesBack) {
                 "\r\nSelect another region again or press <F8> to close Zonepick.");
 }
 
+TEST(KeysFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0) {
+  Keys run;
+  run.Grab().Select(10, 10, 20, 20).Then(sim::CloseRequest().DuringBox()).Go();
+  EXPECT_THAT(run.LogFrom("form closed"),
+              ElementsAre("form closed", "terminate", "box closed with the form"));
+  EXPECT_EQ(run.Outcome(), 0);
+}
+
 }  // namespace

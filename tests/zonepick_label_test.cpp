@@ -94,9 +94,11 @@ TEST(LabelClicks, StateTable) {
 }
 
 TEST(LabelSelection, WritesToTheArgumentWithCfgAppendedAndNamesTheArgument) {
+  const std::string folder = "C:\\out\\" + std::string(200, 'f');
   for (const std::string& arg : std::vector<std::string>{"C:\\out\\region", "C:\\out\\region.txt",
-                                                         "C:\\out\\" + std::string(260, 'r')}) {
+                                                         folder + "\\" + std::string(251, 'r')}) {
     Label run({arg});
+    run.desktop->Files().folders.insert(folder);
     run.desktop->Windows().SetForeground(
         run.desktop->Windows().AddWindow(fixtures::Target("FOCUS")));
     run.GrabAndWait().Select(10, 20, 110, 70).Go();
@@ -115,6 +117,41 @@ TEST(LabelFaults, AFailedOwnContextShowsBlackNotTheEarlierCapture) {
   EXPECT_EQ(run.desktop->Picture()->Width(), 400);
   EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clBlack);
   EXPECT_THAT(fixtures::LinesStartingWith(*run.desktop, "error"), IsEmpty());
+}
+
+TEST(LabelFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0) {
+  Label run;
+  run.GrabAndWait().Select(10, 20, 110, 70).Then(sim::CloseRequest().DuringBox()).Go();
+  EXPECT_THAT(run.LogFrom("form closed"),
+              ElementsAre("form closed", "terminate", "box closed with the form"));
+  EXPECT_EQ(run.Outcome(), 0);
+}
+
+// A press captures the mouse for the control it began on: the label's press, released over the
+// picture, is neither a click on the label nor a selection.
+TEST(LabelMouse, APressOnTheLabelReleasedOverThePictureDoesNothing) {
+  Label run;
+  run.GrabAndWait().Then(sim::PressLabel(ui::MouseButton::Left)).Then(sim::Release(110, 70));
+  run.Then(sim::PressLabel(ui::MouseButton::Right)).Then(sim::Move(50, 50, ui::ssRight));
+  run.Then(sim::Release(120, 80, ui::MouseButton::Right)).Then(sim::CloseRequest()).Go();
+  EXPECT_EQ(fixtures::LinesStartingWith(*run.desktop, "form hidden").size(), 1u);
+  EXPECT_EQ(run.desktop->Log().back(), kRemindBox);
+  EXPECT_TRUE(run.desktop->Files().files.empty());
+}
+
+// Once the right click has ended the tool, what is still queued does nothing: no second capture,
+// no file.
+TEST(LabelMouse, InputQueuedBehindAnAbortDuringTheBlinkDoesNothing) {
+  Label run;
+  run.LeftClick();
+  for (const sim::Input& input :
+       {sim::ClickLabel(ui::MouseButton::Right), sim::ClickLabel(ui::MouseButton::Left),
+        sim::Press(10, 20), sim::Release(110, 70)}) {
+    run.Then(input.ArrivingAt(5150));
+  }
+  EXPECT_EQ(run.Go(), 1);
+  EXPECT_EQ(fixtures::LinesStartingWith(*run.desktop, "form hidden").size(), 1u);
+  EXPECT_TRUE(run.desktop->Files().files.empty());
 }
 
 }  // namespace

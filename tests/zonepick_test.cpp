@@ -298,12 +298,9 @@ TEST(ZonepickFaults, AFailedWriteReportsTheCauseKeepsTheOldFileAndF8Refuses) {
     std::string reason;
   } cases[] = {
       {"C:\\missing\\r.txt", [](sim::FileSystem&) {}, "cannot find the path specified"},
-      {kRegionFile,
-       [](sim::FileSystem& f) {
-         f.read_only_files.insert(kRegionFile);
-         f.no_create_folders.insert("C:\\out");
-       },
+      {kRegionFile, [](sim::FileSystem& f) { f.read_only_files.insert(kRegionFile); },
        "Access is denied"},
+      {"", [](sim::FileSystem&) {}, "No file name was given"},
       {kRegionFile, [](sim::FileSystem& f) { f.fail_replace = true; },
        "being used by another process"},
       {kRegionFile, [](sim::FileSystem& f) { f.fail_write = true; }, "not enough space"},
@@ -333,11 +330,41 @@ TEST(ZonepickFaults, CancelInTheErrorBoxEndsWithExitCode1) {
 }
 
 TEST(ZonepickFaults, AFileNameLongerThan255CharactersIsUsedInFull) {
-  const std::string name = "C:\\out\\" + std::string(300, 'n') + ".txt";
+  const std::string folder = "C:\\out\\" + std::string(200, 'f');
+  const std::string name = folder + "\\" + std::string(251, 'n') + ".txt";
   Zonepick run({name});
+  run.desktop->Files().folders.insert(folder);
   run.Grab().Select(10, 10, 20, 20).Go();
   EXPECT_EQ(run.desktop->Files().files.count(name), 1u);
   EXPECT_THAT(run.desktop->Log().back(), HasSubstr("Created file " + name + "\r\n"));
+}
+
+TEST(ZonepickFaults, TheFileWrittenIsTheOneTheScriptNamedWhateverItsCharacters) {
+  // The command line's ANSI text has look-alikes where the script's name has "\u03b1\u03b2".
+  Zonepick run({"C:\\out\\a\xDF.txt"});
+  run.desktop->App().SetExactCommandLine({kExe, "C:\\out\\\xCE\xB1\xCE\xB2.txt"});
+  run.Grab().Select(10, 10, 20, 20).Go();
+  EXPECT_THAT(run.desktop->Files().files,
+              ElementsAre(::testing::Key("C:\\out\\\xCE\xB1\xCE\xB2.txt")));
+  EXPECT_THAT(run.desktop->Log().back(), HasSubstr("Created file C:\\out\\a\xDF.txt\r\n"));
+}
+
+// A close request that arrives while a box is open (the task bar, a script's WM_CLOSE): refused
+// with a box before a region was saved; afterwards it closes the form and the box with it, and
+// the tool ends with exit code 0 without another box.
+TEST(ZonepickFaults, ACloseRequestWhileABoxIsOpenIsHandledAsAnyOther) {
+  Zonepick refused;
+  refused.Then(sim::Key(ui::kKeyF8)).Then(sim::CloseRequest().DuringBox()).Go();
+  EXPECT_THAT(refused.LogFrom(kRemindBox), ElementsAre(kRemindBox, kRemindBox));
+  EXPECT_TRUE(refused.desktop->StillRunning());
+
+  Zonepick closed;
+  // The box after the title dialog: the confirmation.
+  closed.Grab().Select(10, 10, 20, 20).Then(sim::CloseRequest().DuringBox(1));
+  closed.Then(sim::Key(ui::kKeyF7)).Go();
+  EXPECT_THAT(closed.LogFrom(kCreatedBox), ElementsAre(kCreatedBox, "form closed", "terminate",
+                                                        "box closed with the form"));
+  EXPECT_EQ(closed.Outcome(), 0);
 }
 
 }  // namespace

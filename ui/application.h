@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "ui/files.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -27,6 +28,9 @@ class Application {
   // Index 0 is the running executable's path; the arguments follow.
   virtual int ParamCount() const = 0;
   virtual std::string ParamStr(int index) const = 0;
+  // The argument as a file name: ParamStr's text for the person to read, and every character as the
+  // script gave it for the file system.
+  virtual FileName ParamFileName(int index) const = 0;
 
   // Shows the main form and handles messages, at least once, until Terminate.
   virtual void Run(Form& main_form) = 0;

@@ -1,36 +1,75 @@
 #include "ui/atomic_write.h"
 
+#include <chrono>
+#include <cstdio>
+#include <random>
+
 namespace ui {
 
 namespace {
 
-void WriteAndClose(FileSystem& files, const std::string& name, const std::string& bytes) {
-  auto file = files.Create(name);
-  file->Write(bytes);
-  file->Close();
+// Enough tries that only a folder full of our own leftovers runs out of them.
+constexpr int kTemporaryNameTries = 16;
+
+void WriteAndClose(OutputFile& file, const std::string& bytes) {
+  file.Write(bytes);
+  file.Close();
 }
 
 // The person knows the file by its own name, not by the temporary one's.
-[[noreturn]] void ThrowFor(const std::string& name, const InOutError& error) {
-  throw InOutError("write", name, error.Reason(), error.AccessDenied());
+[[noreturn]] void ThrowFor(const FileName& name, const InOutError& error) {
+  throw InOutError("write", name.Shown, error.Reason(), error.GetCause());
+}
+
+// Different in every process and every call, so tools writing beside each other seldom try the
+// same name; CreateNew settles the rare case where they do.
+std::uint32_t NextToken() {
+  static std::minstd_rand generator(static_cast<std::uint32_t>(
+      std::random_device{}() ^
+      std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())));
+  return static_cast<std::uint32_t>(generator());
+}
+
+// A new temporary file beside the name, or none when the folder takes no new file.
+std::unique_ptr<OutputFile> CreateTemporary(FileSystem& files, const std::string& exact,
+                                            std::string& temporary) {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    temporary = TemporaryNameBeside(exact, NextToken());
+    try {
+      return files.CreateNew(temporary);
+    } catch (const InOutError& error) {
+      if (error.GetCause() != InOutError::Cause::AlreadyExists) return nullptr;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void WriteFileAtomically(FileSystem& files, const std::string& name, const std::string& bytes) {
-  const std::string temporary = name + ".zonepick-tmp";
-  try {
-    WriteAndClose(files, temporary, bytes);
-  } catch (const InOutError& error) {
-    files.Remove(temporary);
-    // A folder that lets us write the file but not create others beside it: write in place.
-    if (!error.AccessDenied()) ThrowFor(name, error);
-    WriteAndClose(files, name, bytes);
+std::string TemporaryNameBeside(const std::string& exact, std::uint32_t token) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "~zonepick-%08lx.tmp", static_cast<unsigned long>(token));
+  const auto separator = exact.find_last_of("\\/:");
+  return (separator == std::string::npos ? std::string() : exact.substr(0, separator + 1)) + name;
+}
+
+void WriteFileAtomically(FileSystem& files, const FileName& name, const std::string& bytes) {
+  if (name.Exact.empty()) throw InOutError("write", name.Shown, "No file name was given");
+  std::string temporary;
+  auto file = CreateTemporary(files, name.Exact, temporary);
+  if (!file) {
+    try {
+      WriteAndClose(*files.Create(name.Exact), bytes);
+    } catch (const InOutError& error) {
+      ThrowFor(name, error);
+    }
     return;
   }
   try {
-    files.Replace(temporary, name);
+    WriteAndClose(*file, bytes);
+    files.Replace(temporary, name.Exact);
   } catch (const InOutError& error) {
+    file.reset();  // an open file cannot be removed
     files.Remove(temporary);
     ThrowFor(name, error);
   }

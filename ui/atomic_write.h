@@ -1,16 +1,21 @@
 // Replacing a file's content so that a reader never sees half of it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/files.h"
 
 namespace ui {
 
-// Writes the bytes to a temporary file beside the name and puts it in place in one step, so a
-// failure leaves the previous file (or none) as it was and no temporary file behind. In a folder
-// that lets us write the file but not create others beside it, the file is written in place.
-// Throws ui::InOutError naming the cause.
-void WriteFileAtomically(FileSystem& files, const std::string& name, const std::string& bytes);
+// Writes the bytes to a new temporary file beside the name and puts it in place in one step, so a
+// failure leaves the previous file (or none) as it was and no temporary file behind. Where no
+// temporary file can be made beside it (a folder that lets us write the file but not create
+// others), the file is written in place. Throws ui::InOutError naming the file by name.Shown.
+void WriteFileAtomically(FileSystem& files, const FileName& name, const std::string& bytes);
+
+// The temporary file's name for an exact name: in the same folder, so the replace stays on one
+// volume, and short, so it fits wherever the name itself fits.
+std::string TemporaryNameBeside(const std::string& exact, std::uint32_t token);
 
 }  // namespace ui

@@ -1,6 +1,6 @@
-// Writing files by their ANSI names; a relative name is taken relative to the current folder.
-// Implemented by win32::FileSystem (wide calls, so long names are used in full) and
-// sim::FileSystem.
+// Writing files by the names a script gave; a relative name is taken relative to the current folder.
+// Implemented by win32::FileSystem (wide calls, so every character and long names are used in
+// full) and sim::FileSystem.
 #pragma once
 
 #include <memory>
@@ -11,20 +11,33 @@
 
 namespace ui {
 
+// A file's name in the two forms it has: the one the person reads in boxes, in the system's code
+// page, where characters outside it come out as look-alikes; and the exact one, in UTF-8, that the
+// file system is given, so the file written is always the one the script named.
+struct FileName {
+  std::string Shown;
+  std::string Exact;
+
+  // Text of ASCII characters only, which read the same in both forms.
+  FileName operator+(const std::string& ascii) const { return {Shown + ascii, Exact + ascii}; }
+};
+
 // A failed file operation: 'Cannot <action> file "<name>": <the system's reason>'.
 class InOutError : public Error {
  public:
+  enum class Cause { Other, AccessDenied, AlreadyExists };
+
   InOutError(const std::string& action, const std::string& name, const std::string& reason,
-             bool access_denied)
+             Cause cause = Cause::Other)
       : Error("Cannot " + action + " file \"" + name + "\": " + reason),
         reason_(reason),
-        access_denied_(access_denied) {}
+        cause_(cause) {}
   const std::string& Reason() const { return reason_; }
-  bool AccessDenied() const { return access_denied_; }
+  Cause GetCause() const { return cause_; }
 
  private:
   std::string reason_;
-  bool access_denied_;
+  Cause cause_;
 };
 
 class OutputFile {
@@ -35,12 +48,17 @@ class OutputFile {
   virtual void Close() = 0;
 };
 
+// Names here are exact names (FileName::Exact); errors name the file by the name given.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Creates the file, or empties it when it exists.
+  // Creates the file, or empties it when it exists; a read-only file is refused (access denied).
   virtual std::unique_ptr<OutputFile> Create(const std::string& name) = 0;
-  // Puts from in place of to in one step, replacing to when it exists.
+  // Creates a file that does not exist yet; an existing one is refused (Cause::AlreadyExists) and
+  // left as it is.
+  virtual std::unique_ptr<OutputFile> CreateNew(const std::string& name) = 0;
+  // Puts from in place of to in one step, replacing to when it exists; a read-only to is refused
+  // (access denied).
   virtual void Replace(const std::string& from, const std::string& to) = 0;
   virtual void Remove(const std::string& name) noexcept = 0;
 };

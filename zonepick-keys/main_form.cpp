@@ -13,7 +13,7 @@ TMainForm::TMainForm(ui::Desktop& desktop)
 }
 
 void TMainForm::CompleteSelection() {
-  SaveRegion(App().ParamStr(1), IdentityLine());
+  SaveRegion(App().ParamFileName(1), IdentityLine());
   Tell("Created file " + App().ParamStr(1) + "\r\n" +
        "Select another region again or press <F8> to close " + App().Title() + ".");
 }

@@ -47,7 +47,7 @@ void TMainForm::BlinkPicture() {
 }
 
 void TMainForm::CompleteSelection() {
-  SaveRegion(App().ParamStr(1) + ".cfg", IdentityLine());
+  SaveRegion(App().ParamFileName(1) + ".cfg", IdentityLine());
   Tell("Created file " + App().ParamStr(1) + "\r\nClose " + App().Title() + " to continue.");
 }
 

@@ -105,7 +105,7 @@ void TMainForm::Image1MouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, s
 void TMainForm::DrawRubberBand() { Image1->GetCanvas().Rectangle(StartX, StartY, EndX, EndY); }
 
 void TMainForm::WriteCoordinatesFile() {
-  ui::WriteFileAtomically(desktop_.Files(), App().ParamStr(1),
+  ui::WriteFileAtomically(desktop_.Files(), App().ParamFileName(1),
                           std::to_string(StartX) + " " + std::to_string(StartY) + " " +
                               std::to_string(EndX) + " " + std::to_string(EndY));
 }

@@ -38,7 +38,7 @@ void TMainForm::CompleteSelection() {
   WindowTitle = App().InputBox(
       "Edit Window Title", TitlePrompt(common::ExtractFileName(ExeName), WindowClass), WindowTitle);
   // The keyword asks the script to take the title of whatever window has the focus then.
-  SaveRegion(App().ParamStr(1), WindowTitle == "FOCUS" ? "FOCUS" : IdentityLine());
+  SaveRegion(App().ParamFileName(1), WindowTitle == "FOCUS" ? "FOCUS" : IdentityLine());
   Tell("Created file " + App().ParamStr(1) + "\r\n\r\n" +
        "If you are not satisfied with the region you can select another region.\r\n"
        "Press <F8> to close Zonepick and continue with the script.\r\n"

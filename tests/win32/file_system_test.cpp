@@ -1,15 +1,20 @@
-// Files by their ANSI names through the wide calls: writing, replacing, long names and the errors.
+// Files by their exact names through the wide calls: writing, replacing, long names, the errors,
+// and the atomic write of a tool's file against the real file system.
 #include "ui/win32/file_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ui/atomic_write.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/long_path.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace {
 
@@ -72,6 +77,23 @@ class FileSystemTest : public ::testing::Test {
   ~FileSystemTest() override { RemoveTree(win32::ExtendedLengthPath(folder_)); }
 
   std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
+  // The names in the folder, as the system spells them.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : Entries(win32::ExtendedLengthPath(folder_))) {
+      names.push_back(win32::ToUtf8(entry.cFileName));
+    }
+    return names;
+  }
+  // The error WriteFileAtomically throws for the name, or "" when it wrote the file.
+  std::string WriteAtomically(const std::string& name, const std::string& bytes) {
+    try {
+      ui::WriteFileAtomically(files_, {name, name}, bytes);
+    } catch (const ui::InOutError& error) {
+      return error.what();
+    }
+    return "";
+  }
   void WriteFile(const std::string& name, const std::string& bytes) {
     auto file = files_.Create(name);
     file->Write(bytes);
@@ -144,20 +166,20 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndTheSystemsReason) {
   struct Case {
     std::function<void()> action;
     std::string message;
-    bool access_denied;
+    ui::InOutError::Cause cause;
   };
   const Case cases[] = {
       {[&] { files_.Create(missing); },
        "Cannot create file \"" + missing + "\": " + win32::SystemReason(ERROR_PATH_NOT_FOUND),
-       false},
+       ui::InOutError::Cause::Other},
       {[&] { files_.Create(Path("a-folder")); },
        "Cannot create file \"" + Path("a-folder") +
            "\": " + win32::SystemReason(ERROR_ACCESS_DENIED),
-       true},
+       ui::InOutError::Cause::AccessDenied},
       {[&] { files_.Replace(Path("absent.tmp"), Path("r.txt")); },
        "Cannot replace file \"" + Path("r.txt") +
            "\": " + win32::SystemReason(ERROR_FILE_NOT_FOUND),
-       false},
+       ui::InOutError::Cause::Other},
   };
   for (const Case& c : cases) {
     try {
@@ -165,9 +187,111 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndTheSystemsReason) {
       ADD_FAILURE() << "no error for: " << c.message;
     } catch (const ui::InOutError& error) {
       EXPECT_EQ(error.what(), c.message);
-      EXPECT_EQ(error.AccessDenied(), c.access_denied) << c.message;
+      EXPECT_EQ(error.GetCause(), c.cause) << c.message;
     }
   }
+}
+
+TEST_F(FileSystemTest, CreateNewRefusesAnExistingFileAndLeavesIt) {
+  WriteFile(Path("taken.tmp"), "someone else's");
+  try {
+    files_.CreateNew(Path("taken.tmp"));
+    ADD_FAILURE() << "an existing file was taken";
+  } catch (const ui::InOutError& error) {
+    EXPECT_EQ(error.GetCause(), ui::InOutError::Cause::AlreadyExists) << error.what();
+  }
+  EXPECT_EQ(ReadAll(Path("taken.tmp")), "someone else's");
+  files_.CreateNew(Path("free.tmp"))->Close();
+  EXPECT_TRUE(Exists(Path("free.tmp")));
+}
+
+TEST_F(FileSystemTest, AReadOnlyFileIsNeitherEmptiedNorReplaced) {
+  const std::string name = Path("region.txt");
+  WriteFile(name, "kept");
+  WriteFile(Path("new.tmp"), "new");
+  ASSERT_TRUE(::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(), FILE_ATTRIBUTE_READONLY));
+  for (const std::function<void()>& attempt : std::vector<std::function<void()>>{
+           [&] { files_.Create(name); }, [&] { files_.Replace(Path("new.tmp"), name); }}) {
+    try {
+      attempt();
+      ADD_FAILURE() << "the read-only file was overwritten";
+    } catch (const ui::InOutError& error) {
+      EXPECT_EQ(error.GetCause(), ui::InOutError::Cause::AccessDenied) << error.what();
+    }
+  }
+  EXPECT_EQ(ReadAll(name), "kept");
+}
+
+TEST_F(FileSystemTest, AtomicWriteTakesEveryNameTheFolderTakes) {
+  for (const std::size_t length : {240u, 243u, 247u, 251u, 255u}) {
+    const std::string name = Path(std::string(length - 4, 'n') + ".txt");
+    ASSERT_EQ(WriteAtomically(name, "first"), "") << length;
+    ASSERT_EQ(WriteAtomically(name, "second"), "") << length;
+    EXPECT_EQ(ReadAll(name), "second") << length;
+    EXPECT_THAT(Names(), ::testing::ElementsAre(std::string(length - 4, 'n') + ".txt")) << length;
+    files_.Remove(name);
+  }
+}
+
+TEST_F(FileSystemTest, AtomicWriteRefusesWhatItMustNotOverwriteAndLeavesNothingBehind) {
+  WriteFile(Path("region.txt"), "kept");
+  ::SetFileAttributesW(win32::ExtendedLengthPath(Path("region.txt")).c_str(),
+                       FILE_ATTRIBUTE_READONLY);
+  ::CreateDirectoryA(Path("a-folder").c_str(), nullptr);
+  // A leftover of an earlier run, under a name of the kind the temporary files have.
+  const std::string leftover = ui::TemporaryNameBeside(Path("x"), 0x2a);
+  WriteFile(leftover, "stale");
+  const std::vector<std::string> before = Names();
+
+  EXPECT_EQ(WriteAtomically(Path("region.txt"), "new"),
+            "Cannot write file \"" + Path("region.txt") +
+                "\": " + win32::SystemReason(ERROR_ACCESS_DENIED));
+  EXPECT_THAT(WriteAtomically(Path("a-folder"), "new"),
+              ::testing::StartsWith("Cannot write file \"" + Path("a-folder") + "\": "));
+  EXPECT_EQ(ReadAll(Path("region.txt")), "kept");
+  EXPECT_EQ(ReadAll(leftover), "stale");
+  EXPECT_EQ(Names(), before);
+}
+
+TEST_F(FileSystemTest, AtomicWriteOfAnEmptyNameSaysWhatIsWrong) {
+  const std::string error = WriteAtomically("", "new");
+  EXPECT_EQ(error, "Cannot write file \"\": No file name was given");
+  // Without that check the system's own answer for an empty name.
+  try {
+    files_.Create("");
+    ADD_FAILURE() << "an empty name was created";
+  } catch (const ui::InOutError& error) {
+    EXPECT_EQ(error.Reason(), win32::SystemReason(ERROR_INVALID_NAME));
+  }
+}
+
+TEST_F(FileSystemTest, TheExactNameIsTheFileWrittenWhateverItsCharacters) {
+  // "αβ.txt" and "sub／r.txt" (a fullwidth solidus, no folder), in UTF-8.
+  for (const std::string& name : {std::string("\xCE\xB1\xCE\xB2.txt"),
+                                  std::string("sub\xEF\xBC\x8Fr.txt")}) {
+    ASSERT_EQ(WriteAtomically(Path(name), "exact"), "");
+    EXPECT_THAT(Names(), ::testing::ElementsAre(name));
+    EXPECT_EQ(ReadAll(Path(name)), "exact");
+    files_.Remove(Path(name));
+  }
+}
+
+// Needs a folder on a volume with less than 64 KiB free, named by ZP_FULL_DISK_FOLDER; the test
+// script makes one with a small tmpfs.
+TEST_F(FileSystemTest, AtomicWriteOnAFullDiskKeepsThePreviousFile) {
+  const char* folder = std::getenv("ZP_FULL_DISK_FOLDER");
+  if (!folder || !*folder) GTEST_SKIP() << "ZP_FULL_DISK_FOLDER is not set";
+  const std::string name = std::string(folder) + "\\region.txt";
+  ASSERT_EQ(WriteAtomically(name, "previous"), "");
+  const std::string error = WriteAtomically(name, std::string(1 << 20, 'x'));
+  EXPECT_THAT(error, ::testing::StartsWith("Cannot write file \"" + name + "\": "));
+  EXPECT_EQ(ReadAll(name), "previous");
+  std::vector<std::string> names;
+  for (const auto& entry : Entries(win32::ExtendedLengthPath(folder))) {
+    names.push_back(win32::ToUtf8(entry.cFileName));
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("region.txt"));
+  files_.Remove(name);
 }
 
 TEST(SystemReasonTest, IsTheSystemsTextWithoutLineBreakOrFullStop) {

@@ -161,7 +161,7 @@ TEST_F(FormTest, CloseAsksOnCloseAndFreeingTheMainFormEndsTheRun) {
   }
 }
 
-TEST_F(FormTest, RunAfterTerminateStillShowsTheFormAndHandlesWhatIsPending) {
+TEST_F(FormTest, RunAfterTerminateStillShowsTheFormButHandlesNothingQueued) {
   win32::FormWindow form(app_, Settings());
   bool handled = false;
   form.OnKeyDown = [&](ui::KeyCode&, ui::ShiftState) { handled = true; };
@@ -169,33 +169,50 @@ TEST_F(FormTest, RunAfterTerminateStillShowsTheFormAndHandlesWhatIsPending) {
   app_.Terminate();
   app_.Run(form);
   EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(handled);
+  EXPECT_FALSE(handled);
 }
 
-TEST_F(FormTest, ImageReportsTheMouseWithCaptureAndSignedPositions) {
+// What the picture's handlers hear, as text.
+struct MouseLog {
+  explicit MouseLog(ui::Image& image, HWND window) {
+    image.OnMouseDown = [this, window](ui::MouseButton b, ui::ShiftState s, std::int32_t x,
+                                       std::int32_t y) {
+      events.push_back("down " + std::to_string(int(b)) + " " + std::to_string(s) + " " +
+                       std::to_string(x) + "," + std::to_string(y) +
+                       (::GetCapture() == window ? " captured" : ""));
+    };
+    image.OnMouseMove = [this](ui::ShiftState s, std::int32_t x, std::int32_t y) {
+      if (s == 0 && !hover) return;
+      events.push_back("move " + std::to_string(s) + " " + std::to_string(x) + "," +
+                       std::to_string(y));
+    };
+    image.OnMouseUp = [this](ui::MouseButton b, ui::ShiftState, std::int32_t x, std::int32_t y) {
+      events.push_back("up " + std::to_string(int(b)) + " " + std::to_string(x) + "," +
+                       std::to_string(y) + (::GetCapture() ? " captured" : ""));
+    };
+    image.OnClick = [this] { events.push_back("click"); };
+  }
+  std::vector<std::string> events;
+  bool hover = true;  // moves without a button too
+};
+
+TEST_F(FormTest, ImageReportsTheGesturesThatBeginOnItWithCaptureAndSignedPositions) {
   win32::FormWindow form(app_, Settings());
   ui::Image& image = form.AddImage({});
   form.Show();
   const HWND window = Child(form, "ZonepickImage");
-  std::vector<std::string> events;
-  image.OnMouseDown = [&](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
-    events.push_back("down " + std::to_string(int(b)) + " " + std::to_string(s) + " " +
-                     std::to_string(x) + "," + std::to_string(y) +
-                     (::GetCapture() == window ? " captured" : ""));
-  };
-  image.OnMouseMove = [&](ui::ShiftState s, std::int32_t x, std::int32_t y) {
-    events.push_back("move " + std::to_string(s) + " " + std::to_string(x) + "," +
-                     std::to_string(y));
-  };
-  image.OnMouseUp = [&](ui::MouseButton b, ui::ShiftState, std::int32_t x, std::int32_t y) {
-    events.push_back("up " + std::to_string(int(b)) + " " + std::to_string(x) + "," +
-                     std::to_string(y) + (::GetCapture() == window ? " captured" : ""));
-  };
-  image.OnClick = [&] { events.push_back("click"); };
+  MouseLog log(image, window);
   const auto at = [](int x, int y) { return LPARAM(MAKELONG(WORD(x), WORD(y))); };
 
+  // A button held from elsewhere, and its release: not the picture's.
+  ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, at(5, 5));
+  ::SendMessageA(window, WM_LBUTTONUP, 0, at(6, 6));
+  ::SendMessageA(window, WM_MOUSEMOVE, 0, at(7, 7));  // no button: the picture's
   ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at(10, 20));
   ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, at(-5, -7));
+  // Another button during the drag belongs to the drag, not to a new one.
+  ::SendMessageA(window, WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, at(8, 8));
+  ::SendMessageA(window, WM_RBUTTONUP, MK_LBUTTON, at(8, 8));
   ::SendMessageA(window, WM_LBUTTONUP, 0, at(30, 40));
   ::SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, at(1, 2));
   ::SendMessageA(window, WM_RBUTTONUP, 0, at(1, 2));
@@ -204,11 +221,12 @@ TEST_F(FormTest, ImageReportsTheMouseWithCaptureAndSignedPositions) {
 
   const std::string left = std::to_string(ui::ssLeft);
   const std::string right = std::to_string(ui::ssRight);
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"down 0 " + left + " 10,20 captured",
-                                      "move " + left + " -5,-7", "up 0 30,40 captured", "click",
-                                      "down 1 " + right + " 1,2 captured", "up 1 1,2 captured",
-                                      "down 0 " + left + " 10,20 captured", "up 0 -3,5 captured"}));
+  // The capture is given back before the release is reported, for the boxes its handler opens.
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"move 0 7,7", "down 0 " + left + " 10,20 captured",
+                                      "move " + left + " -5,-7", "up 0 30,40", "click",
+                                      "down 1 " + right + " 1,2 captured", "up 1 1,2",
+                                      "down 0 " + left + " 10,20 captured", "up 0 -3,5"}));
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
@@ -243,7 +261,8 @@ TEST_F(FormTest, HintIsShownInFull) {
   HWND tip = nullptr;
   ::EnumThreadWindows(::GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&tip));
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(::GetWindow(tip, GW_OWNER), form.Handle());
+  // Owned by no window, so that the form can stay on top of others.
+  EXPECT_EQ(::GetWindow(tip, GW_OWNER), nullptr);
   // The A message gives at most 80 characters whatever the tool holds; the W one gives them all.
   std::wstring text(1024, L'\0');
   TOOLINFOW info{};
@@ -253,6 +272,103 @@ TEST_F(FormTest, HintIsShownInFull) {
   info.lpszText = text.data();
   ::SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(std::string(text.begin(), text.begin() + std::wcslen(text.c_str())), hint);
+}
+
+// Real input through the system's own routing, as a person's mouse gives it.
+void MouseAt(const RECT& window, int x, int y, DWORD button_flags) {
+  const int width = ::GetSystemMetrics(SM_CXSCREEN) - 1;
+  const int height = ::GetSystemMetrics(SM_CYSCREEN) - 1;
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = LONG((window.left + x) * 65535 / width);
+  input.mi.dy = LONG((window.top + y) * 65535 / height);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button_flags;
+  ::SendInput(1, &input, sizeof(input));
+}
+
+TEST_F(FormTest, AFormWithAHintStaysOnTopThroughHideAndShow) {
+  win32::FormWindow form(app_, Settings());
+  form.AddImage({}).SetHint("C:\\out\\region.txt");
+  form.Show();
+  form.Hide();
+  form.SetStayOnTop(true);
+  form.Show();
+  EXPECT_TRUE(::GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  form.Hide();
+  form.Show();
+  EXPECT_TRUE(::GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(FormTest, HidingTheFormTakesItsHintOffTheScreen) {
+  win32::FormWindow form(app_, Settings());
+  form.AddImage({}).SetHint("C:\\out\\region.txt");
+  form.Show();
+  HWND tip = nullptr;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&tip));
+  ASSERT_NE(tip, nullptr);
+  // As when the pointer rested on the picture.
+  ::ShowWindow(tip, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(::IsWindowVisible(tip));
+  form.Hide();
+  EXPECT_FALSE(::IsWindowVisible(tip));
+}
+
+TEST_F(FormTest, AMaximisedFormComesBackInTheStateThePersonLeftItIn) {
+  ui::FormSettings settings = Settings();
+  settings.Designed.reset();
+  settings.Maximized = true;
+  win32::FormWindow form(app_, settings);
+  form.Show();
+  EXPECT_TRUE(::IsZoomed(form.Handle()));
+  ::ShowWindow(form.Handle(), SW_RESTORE);  // the person's choice
+  form.Hide();
+  form.Show();
+  EXPECT_FALSE(::IsZoomed(form.Handle()));
+  ::ShowWindow(form.Handle(), SW_MAXIMIZE);
+  form.Hide();
+  form.Show();
+  EXPECT_TRUE(::IsZoomed(form.Handle()));
+}
+
+TEST_F(FormTest, APressCapturesTheMouseForItsControlUntilTheRelease) {
+  win32::FormWindow form(app_, Settings());
+  ui::Image& image = form.AddImage({});
+  ui::Label& label = form.AddLabel({ui::Align::Bottom, "Label", ui::clYellow});
+  form.Show();
+  app_.ProcessMessages();
+  MouseLog log(image, Child(form, "ZonepickImage"));
+  log.hover = false;
+  label.OnMouseUp = [&](ui::MouseButton b, ui::ShiftState, std::int32_t, std::int32_t) {
+    log.events.push_back("label up " + std::to_string(int(b)));
+  };
+  RECT picture{};
+  RECT strip{};
+  ::GetWindowRect(Child(form, "ZonepickImage"), &picture);
+  ::GetWindowRect(Child(form, "ZonepickLabel"), &strip);
+  const auto act = [&](const RECT& where, int x, int y, DWORD flags) {
+    MouseAt(where, x, y, flags);
+    ::Sleep(50);
+    app_.ProcessMessages();
+  };
+
+  // Pressed on the label, released over the picture: neither control's.
+  act(strip, 20, 5, MOUSEEVENTF_LEFTDOWN);
+  act(picture, 50, 50, 0);
+  act(picture, 60, 60, MOUSEEVENTF_LEFTUP);
+  // Pressed and released on the label: the label's.
+  act(strip, 20, 5, MOUSEEVENTF_RIGHTDOWN);
+  act(strip, 22, 5, MOUSEEVENTF_RIGHTUP);
+  // Pressed on the picture and released over the label: the picture's, in its coordinates.
+  act(picture, 10, 20, MOUSEEVENTF_LEFTDOWN);
+  act(strip, 30, 5, MOUSEEVENTF_LEFTUP);
+
+  const std::string left = std::to_string(ui::ssLeft);
+  const int strip_y = strip.top - picture.top + 5;
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"label up 1", "down 0 " + left + " 10,20 captured",
+                                      "move " + left + " 10,20",
+                                      "move " + left + " 30," + std::to_string(strip_y),
+                                      "up 0 30," + std::to_string(strip_y)}));
 }
 
 }  // namespace

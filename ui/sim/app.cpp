@@ -4,8 +4,35 @@
 
 namespace sim {
 
+namespace {
+
+// The mouse of one control: its gesture, its place on the form and its handlers.
+struct MouseTarget {
+  ui::MouseGesture* gesture = nullptr;
+  ui::Rect bounds;
+  Image* image = nullptr;  // the picture reports presses, moves and releases
+  Label* label = nullptr;  // the label only releases over it
+};
+
+MouseTarget TargetOf(Form& form, Input::Control control) {
+  if (control == Input::Control::Label) {
+    Label* label = form.GetLabel();
+    return label ? MouseTarget{&label->gesture, label->Bounds(), nullptr, label} : MouseTarget{};
+  }
+  Image* image = form.GetImage();
+  return image ? MouseTarget{&image->gesture, image->Bounds(), image, nullptr} : MouseTarget{};
+}
+
+}  // namespace
+
 std::string App::ParamStr(int index) const {
   return index >= 0 && index < static_cast<int>(command_line_.size()) ? command_line_[index] : "";
+}
+
+ui::FileName App::ParamFileName(int index) const {
+  const auto& exact = exact_command_line_.empty() ? command_line_ : exact_command_line_;
+  return {ParamStr(index),
+          index >= 0 && index < static_cast<int>(exact.size()) ? exact[index] : ""};
 }
 
 void App::Run(ui::Form& main_form) {
@@ -26,12 +53,15 @@ void App::Terminate() {
 
 bool App::Due(const Input& input) const { return input.At <= desktop_.Now(); }
 
+// Once the tool is ending, what is still queued does nothing.
 void App::ProcessMessages() {
   while (!process_ended_ && !terminated_ && !inputs_.empty() && Due(inputs_.front())) {
     const Input input = inputs_.front();
     inputs_.pop_front();
     try {
       Dispatch(input);
+    } catch (const ui::Abandoned&) {
+      // The handler stopped because its form is gone; nothing to report.
     } catch (const std::exception& error) {
       HandleException(error);
     }
@@ -40,7 +70,6 @@ void App::ProcessMessages() {
 
 void App::Dispatch(const Input& input) {
   Form& form = desktop_.MainForm();
-  Image* image = form.GetImage();
   switch (input.What) {
     case Input::Kind::Key: {
       ui::KeyCode key = input.Key;
@@ -48,18 +77,13 @@ void App::Dispatch(const Input& input) {
       break;
     }
     case Input::Kind::MouseDown:
-      if (image && image->OnMouseDown)
-        image->OnMouseDown(input.Button, input.Shift, input.X, input.Y);
-      break;
     case Input::Kind::MouseMove:
-      if (image && image->OnMouseMove) image->OnMouseMove(input.Shift, input.X, input.Y);
-      break;
     case Input::Kind::MouseUp:
-      if (image && image->OnMouseUp) image->OnMouseUp(input.Button, input.Shift, input.X, input.Y);
+      Mouse(input.What, input);
       break;
-    case Input::Kind::LabelMouseUp:
-      if (form.GetLabel() && form.GetLabel()->OnMouseUp)
-        form.GetLabel()->OnMouseUp(input.Button, input.Shift, input.X, input.Y);
+    case Input::Kind::Click:
+      Mouse(Input::Kind::MouseDown, input);
+      Mouse(Input::Kind::MouseUp, input);
       break;
     case Input::Kind::ButtonClick:
       if (form.GetButton() && form.GetButton()->OnClick) form.GetButton()->OnClick();
@@ -73,6 +97,64 @@ void App::Dispatch(const Input& input) {
   }
 }
 
+// As on the real desktop: a press captures the mouse for its control, which then gets the moves and
+// the release wherever the pointer is, in its own coordinates.
+void App::Mouse(Input::Kind kind, const Input& input) {
+  Form& form = desktop_.MainForm();
+  const MouseTarget over = TargetOf(form, input.Over);
+  MouseTarget target = over;
+  for (const auto control : {Input::Control::Image, Input::Control::Label}) {
+    const MouseTarget other = TargetOf(form, control);
+    if (other.gesture && other.gesture->Active()) target = other;
+  }
+  if (!target.gesture) return;
+  const std::int32_t x = input.X + over.bounds.left - target.bounds.left;
+  const std::int32_t y = input.Y + over.bounds.top - target.bounds.top;
+  switch (kind) {
+    case Input::Kind::MouseDown:
+      if (target.gesture->Press(input.Button) && target.image && target.image->OnMouseDown) {
+        target.image->OnMouseDown(input.Button, input.Shift, x, y);
+      }
+      break;
+    case Input::Kind::MouseMove:
+      if (target.gesture->Move(input.Shift) && target.image && target.image->OnMouseMove) {
+        target.image->OnMouseMove(input.Shift, x, y);
+      }
+      break;
+    default:
+      if (!target.gesture->Release(input.Button)) break;
+      if (target.image && target.image->OnMouseUp) {
+        target.image->OnMouseUp(input.Button, input.Shift, x, y);
+      } else if (target.label && target.label->OnMouseUp && input.Over == Input::Control::Label) {
+        target.label->OnMouseUp(input.Button, input.Shift, x, y);
+      }
+      break;
+  }
+}
+
+// The box is modal: keys go to it and the form takes no mouse, but a close request reaches the
+// form. Closing the form that owns the box takes the box with it. True when that happened.
+bool App::WhileBoxOpen(bool owned) {
+  Form& form = desktop_.MainForm();
+  if (!inputs_.empty() && inputs_.front().WhileBoxOpen && inputs_.front().BoxesBefore > 0) {
+    --inputs_.front().BoxesBefore;
+    return false;
+  }
+  while (!inputs_.empty() && inputs_.front().WhileBoxOpen) {
+    const Input input = inputs_.front();
+    inputs_.pop_front();
+    if (input.What == Input::Kind::CloseRequest) form.Close();
+    if (input.What == Input::Kind::Check) input.Look();
+    if (owned && form.Closed()) {
+      desktop_.Record("box closed with the form");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool App::BoxOwned() const { return desktop_.MainForm().Visible(); }
+
 void App::Sleep(int milliseconds) {
   desktop_.Record("sleep " + std::to_string(milliseconds));
   desktop_.AdvanceTo(desktop_.Now() + milliseconds);
@@ -80,12 +162,14 @@ void App::Sleep(int milliseconds) {
 
 void App::MessageBox(const std::string& text, const std::string& caption, bool topmost) {
   desktop_.Record(std::string(topmost ? "topmost box " : "box ") + caption + ": " + text);
+  if (WhileBoxOpen(BoxOwned())) throw ui::Abandoned();
 }
 
 std::string App::InputBox(const std::string& caption, const std::string& prompt,
                           const std::string& default_text) {
   desktop_.Record("input box " + caption + ": " + default_text);
   desktop_.input_prompts.push_back(prompt);
+  if (WhileBoxOpen(BoxOwned())) throw ui::Abandoned();
   if (desktop_.input_answers.empty()) return default_text;
   const std::optional<std::string> answer = desktop_.input_answers.front();
   desktop_.input_answers.pop_front();
@@ -96,6 +180,7 @@ void App::HandleException(const std::exception& error) {
   const bool ok_only = GetErrorBoxStyle() == ui::ErrorBoxStyle::OkOnly;
   desktop_.Record(std::string(ok_only ? "error box (OK) " : "error box (OK, Cancel) ") + Title() +
                   ": " + ErrorBoxText(error));
+  if (WhileBoxOpen(BoxOwned())) return;
   bool ok = true;
   if (!desktop_.error_answers.empty()) {
     ok = desktop_.error_answers.front();

@@ -19,6 +19,10 @@ class App : public ui::Application {
   void Initialize() override {}
   int ParamCount() const override { return static_cast<int>(command_line_.size()) - 1; }
   std::string ParamStr(int index) const override;
+  ui::FileName ParamFileName(int index) const override;
+  // The arguments as the script gave them, where the system's code page changes some characters of
+  // the command line's text; index 0 is the executable.
+  void SetExactCommandLine(std::vector<std::string> exact) { exact_command_line_ = std::move(exact); }
   void Run(ui::Form& main_form) override;
   void Terminate() override;
   bool Terminated() const override { return terminated_; }
@@ -36,10 +40,14 @@ class App : public ui::Application {
 
  private:
   void Dispatch(const Input& input);
+  void Mouse(Input::Kind kind, const Input& input);
   bool Due(const Input& input) const;
+  bool BoxOwned() const;
+  bool WhileBoxOpen(bool owned);
 
   Desktop& desktop_;
   std::vector<std::string> command_line_;
+  std::vector<std::string> exact_command_line_;
   std::deque<Input> inputs_;
   bool terminated_ = false;
   bool process_ended_ = false;

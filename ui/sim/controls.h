@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/mouse_gesture.h"
 #include "ui/sim/bitmap.h"
 
 namespace sim {
@@ -24,8 +25,9 @@ class Image : public ui::Image {
   void SetBounds(const ui::Rect& bounds) override;
   ui::Rect Bounds() const override { return bounds_; }
 
-  // Where the form's layout puts the control.
+  // Where the form's layout puts the control, in the form's client coordinates.
   void Place(const ui::Rect& bounds) { bounds_ = bounds; }
+  ui::MouseGesture gesture;
   // Outlives the form, so that a test can look at the picture after the run.
   const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
 
@@ -39,7 +41,15 @@ class Image : public ui::Image {
   std::shared_ptr<Bitmap> picture_;
 };
 
-class Label : public ui::Label {};
+class Label : public ui::Label {
+ public:
+  void Place(const ui::Rect& bounds) { bounds_ = bounds; }
+  ui::Rect Bounds() const { return bounds_; }
+  ui::MouseGesture gesture;
+
+ private:
+  ui::Rect bounds_;
+};
 class Button : public ui::Button {};
 
 }  // namespace sim

@@ -3,16 +3,19 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/files.h"
 
 namespace sim {
 
-// Files in memory. A name's folder is what comes before its last "\"; a name without one lies in
-// the current folder, which always exists.
+// Files in memory, by the rules of the real one: a name's folder is what comes before its last
+// "\", and a name without one lies in the current folder, which always exists; no part of a name
+// may be longer than 255 characters; a read-only file is neither emptied nor replaced.
 class FileSystem : public ui::FileSystem {
  public:
   std::unique_ptr<ui::OutputFile> Create(const std::string& name) override;
+  std::unique_ptr<ui::OutputFile> CreateNew(const std::string& name) override;
   void Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) noexcept override;
 
@@ -24,6 +27,8 @@ class FileSystem : public ui::FileSystem {
   bool fail_write = false;
   bool fail_close = false;
   bool fail_replace = false;
+  // The next this many names asked for with CreateNew hold a leftover file, "stale", already.
+  int stale_files_ahead = 0;
 };
 
 }  // namespace sim

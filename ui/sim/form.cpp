@@ -41,8 +41,9 @@ ui::Button& Form::AddButton(const ui::ButtonSettings& settings) {
 }
 
 void Form::Layout() {
-  if (image_)
-    image_->Place({0, 0, client_.Width(), client_.Height() - label_height_ - button_height_});
+  const std::int32_t image_bottom = client_.Height() - label_height_ - button_height_;
+  if (image_) image_->Place({0, 0, client_.Width(), image_bottom});
+  if (label_) label_->Place({0, image_bottom, client_.Width(), image_bottom + label_height_});
 }
 
 void Form::Show() {
@@ -51,6 +52,9 @@ void Form::Show() {
 }
 
 void Form::Hide() {
+  // A hidden form keeps no hold on the mouse.
+  if (image_) image_->gesture.CaptureLost();
+  if (label_) label_->gesture.CaptureLost();
   visible_ = false;
   desktop_.Record("form hidden");
 }
@@ -74,6 +78,7 @@ void Form::Close() {
   if (OnClose) OnClose(action);
   if (action == ui::CloseAction::None) return;
   visible_ = false;
+  closed_ = true;
   desktop_.Record("form closed");
   desktop_.App().Terminate();
 }

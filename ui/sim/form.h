@@ -21,6 +21,7 @@ class Form : public ui::Form {
   void Show() override;
   void Hide() override;
   bool Visible() const override { return visible_; }
+  bool Closed() const { return closed_; }
   void BringToFront() override;
   void SetStayOnTop(bool stay_on_top) override;
   void SetBounds(const ui::Rect& bounds) override;
@@ -39,6 +40,7 @@ class Form : public ui::Form {
   ui::FormSettings settings_;
   ui::Rect client_;
   bool visible_ = false;
+  bool closed_ = false;
   bool stay_on_top_ = false;
   std::unique_ptr<Image> image_;
   std::unique_ptr<Label> label_;

@@ -17,15 +17,20 @@ ui::ShiftState Held(ui::MouseButton button) {
 }
 
 Input Mouse(Input::Kind kind, std::int32_t x, std::int32_t y, ui::MouseButton button,
-            ui::ShiftState shift) {
+            ui::ShiftState shift, Input::Control over = Input::Control::Image) {
   Input input;
   input.What = kind;
   input.X = x;
   input.Y = y;
   input.Button = button;
   input.Shift = shift;
+  input.Over = over;
   return input;
 }
+
+// The middle of the label strip, in its own coordinates, for a strip of any width.
+constexpr std::int32_t kLabelX = 100;
+constexpr std::int32_t kLabelY = 6;
 
 }  // namespace
 
@@ -54,8 +59,17 @@ std::vector<Input> Drag(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
   return {Press(x1, y1, button), Move(x2, y2, Held(button)), Release(x2, y2, button)};
 }
 
+Input PressLabel(ui::MouseButton button) {
+  return Mouse(Input::Kind::MouseDown, kLabelX, kLabelY, button, Held(button),
+               Input::Control::Label);
+}
+
+Input ReleaseLabel(ui::MouseButton button) {
+  return Mouse(Input::Kind::MouseUp, kLabelX, kLabelY, button, 0, Input::Control::Label);
+}
+
 Input ClickLabel(ui::MouseButton button) {
-  return Mouse(Input::Kind::LabelMouseUp, 0, 0, button, 0);
+  return Mouse(Input::Kind::Click, kLabelX, kLabelY, button, 0, Input::Control::Label);
 }
 
 Input ClickButton() {

@@ -4,8 +4,24 @@
 #include <cstdlib>
 
 #include "ui/win32/form_window.h"
+#include "ui/win32/handles.h"
+#include "ui/win32/text.h"
 
 namespace win32 {
+namespace {
+
+// The arguments by the rules every Windows program's runtime follows for quotes and backslashes.
+std::vector<std::wstring> SplitCommandLine(const wchar_t* command_line) {
+  int count = 0;
+  const LocalMemory memory(::CommandLineToArgvW(command_line, &count));
+  if (!memory.Valid()) return {std::wstring()};
+  const auto* arguments = static_cast<const wchar_t* const*>(memory.Get());
+  return std::vector<std::wstring>(arguments, arguments + count);
+}
+
+}  // namespace
+
+App::App(const wchar_t* command_line) : arguments_(SplitCommandLine(command_line)) {}
 
 void App::Initialize() {
   INITCOMMONCONTROLSEX controls{};
@@ -13,8 +29,6 @@ void App::Initialize() {
   controls.dwICC = ICC_WIN95_CLASSES;
   ::InitCommonControlsEx(&controls);
 }
-
-int App::ParamCount() const { return __argc - 1; }
 
 std::string App::ParamStr(int index) const {
   if (index == 0) {
@@ -29,8 +43,12 @@ std::string App::ParamStr(int index) const {
       path.resize(path.size() * 2);
     }
   }
-  // The C runtime has split the command line by its own rules.
-  return index > 0 && index < __argc ? std::string(__argv[index]) : std::string();
+  return index > 0 && index <= ParamCount() ? ToAnsi(arguments_[size_t(index)]) : std::string();
+}
+
+ui::FileName App::ParamFileName(int index) const {
+  if (index <= 0 || index > ParamCount()) return {};
+  return {ToAnsi(arguments_[size_t(index)]), ToUtf8(arguments_[size_t(index)])};
 }
 
 void App::Run(ui::Form& main_form) {
@@ -44,7 +62,8 @@ void App::Run(ui::Form& main_form) {
 
 void App::ProcessMessages() {
   MSG message;
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  // Once the tool is ending, what is still queued (a click, a key, a close request) does nothing.
+  while (!terminated_ && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     // Nothing of ours posts WM_QUIT; a program that ends others politely may.
     if (message.message == WM_QUIT) {
       terminated_ = true;
@@ -67,6 +86,8 @@ void App::Sleep(int milliseconds) { ::Sleep(DWORD(std::max(milliseconds, 0))); }
 void App::HandleCurrentException() noexcept {
   try {
     throw;
+  } catch (const ui::Abandoned&) {
+    // Not an error: the handler stopped because its form is gone.
   } catch (const std::exception& error) {
     HandleException(error);
   } catch (...) {

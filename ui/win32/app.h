@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/win32/windows_api.h"
@@ -13,13 +14,15 @@ class FormWindow;
 
 class App : public ui::Application {
  public:
-  App() = default;
+  // The command line as the system keeps it, in wide characters, so no argument loses a character.
+  explicit App(const wchar_t* command_line = ::GetCommandLineW());
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
   void Initialize() override;
-  int ParamCount() const override;
+  int ParamCount() const override { return int(arguments_.size()) - 1; }
   std::string ParamStr(int index) const override;
+  ui::FileName ParamFileName(int index) const override;
 
   void Run(ui::Form& main_form) override;
   // Only a flag: a box shown afterwards must still run its own modal loop.
@@ -48,6 +51,8 @@ class App : public ui::Application {
   // captured meanwhile, or the box's buttons could not be clicked.
   HWND PrepareBox() const;
 
+  // Split by the system's rules; index 0 is the program as it was started.
+  std::vector<std::wstring> arguments_;
   bool terminated_ = false;
   FormWindow* main_form_ = nullptr;
 };

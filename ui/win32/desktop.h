@@ -10,6 +10,8 @@ namespace win32 {
 
 class Desktop : public ui::Desktop {
  public:
+  explicit Desktop(const wchar_t* command_line = ::GetCommandLineW()) : app_(command_line) {}
+
   ui::Application& App() override { return app_; }
   ui::WindowSystem& Windows() override { return windows_; }
   ui::FileSystem& Files() override { return files_; }

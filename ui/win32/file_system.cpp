@@ -9,9 +9,31 @@
 namespace win32 {
 namespace {
 
+ui::InOutError::Cause CauseOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return ui::InOutError::Cause::AccessDenied;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return ui::InOutError::Cause::AlreadyExists;
+    default:
+      return ui::InOutError::Cause::Other;
+  }
+}
+
 // e.g. Cannot create file "C:\x\r.txt": Access is denied
 [[noreturn]] void ThrowFileError(DWORD error, const std::string& action, const std::string& name) {
-  throw ui::InOutError(action, name, SystemReason(error), error == ERROR_ACCESS_DENIED);
+  throw ui::InOutError(action, name, SystemReason(error), CauseOf(error));
+}
+
+// Windows refuses to empty or replace a read-only file, but not every system that runs Windows
+// programs does; a person who made the file read-only never wants it overwritten.
+void RefuseReadOnly(const std::wstring& path, const std::string& action, const std::string& name) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+      !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    ThrowFileError(ERROR_ACCESS_DENIED, action, name);
+  }
 }
 
 class DiskFile : public ui::OutputFile {
@@ -46,22 +68,30 @@ class DiskFile : public ui::OutputFile {
   std::string name_;
 };
 
+std::unique_ptr<ui::OutputFile> OpenForWriting(const std::string& name, DWORD disposition) {
+  const std::wstring path = ExtendedLengthPath(name);
+  if (path.empty()) ThrowFileError(::GetLastError(), "create", name);
+  if (disposition == CREATE_ALWAYS) RefuseReadOnly(path, "create", name);
+  FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) ThrowFileError(::GetLastError(), "create", name);
+  return std::make_unique<DiskFile>(std::move(file), name);
+}
+
 }  // namespace
 
 std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
-  const std::wstring path = ExtendedLengthPath(name);
-  FileHandle file;
-  if (!path.empty()) {
-    file.Reset(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
-  }
-  if (!file.Valid()) ThrowFileError(::GetLastError(), "create", name);
-  return std::make_unique<DiskFile>(std::move(file), name);
+  return OpenForWriting(name, CREATE_ALWAYS);
+}
+
+std::unique_ptr<ui::OutputFile> FileSystem::CreateNew(const std::string& name) {
+  return OpenForWriting(name, CREATE_NEW);
 }
 
 void FileSystem::Replace(const std::string& from, const std::string& to) {
   const std::wstring source = ExtendedLengthPath(from);
   const std::wstring target = source.empty() ? std::wstring() : ExtendedLengthPath(to);
+  if (!target.empty()) RefuseReadOnly(target, "replace", to);
   if (target.empty() || !::MoveFileExW(source.c_str(), target.c_str(),
                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ThrowFileError(::GetLastError(), "replace", to);

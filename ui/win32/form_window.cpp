@@ -90,11 +90,18 @@ ui::Button& FormWindow::AddButton(const ui::ButtonSettings& settings) {
 }
 
 void FormWindow::Show() {
-  ::ShowWindow(Handle(), maximized_ ? SW_SHOWMAXIMIZED : SW_SHOW);
+  ::ShowWindow(Handle(), maximized_ && !shown_before_ ? SW_SHOWMAXIMIZED : SW_SHOW);
+  shown_before_ = true;
   BringToFront();
 }
 
-void FormWindow::Hide() { ::ShowWindow(Handle(), SW_HIDE); }
+void FormWindow::Hide() {
+  for (const auto& control : controls_) control->FormHiding();
+  // A hidden form keeps no hold on the mouse.
+  const HWND captured = ::GetCapture();
+  if (captured && (captured == Handle() || ::IsChild(Handle(), captured))) ::ReleaseCapture();
+  ::ShowWindow(Handle(), SW_HIDE);
+}
 
 bool FormWindow::Visible() const { return ::IsWindowVisible(Handle()) != FALSE; }
 

@@ -48,6 +48,8 @@ class FormWindow : public ui::Form, public BoundWindow {
   Control& Add(std::unique_ptr<Control> control);
 
   bool maximized_;
+  // The designed window state is for the first show; after that the person's own state stays.
+  bool shown_before_ = false;
   bool key_preview_;
   GdiObject<HBRUSH> background_;
   GdiObject<HFONT> font_;

@@ -64,11 +64,35 @@ struct FileHandleTraits {
   static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
 };
 
+// A window of ours that nothing else destroys.
+struct WindowTraits {
+  using Handle = HWND;
+  static HWND Invalid() noexcept { return nullptr; }
+  static void Close(HWND window) noexcept { ::DestroyWindow(window); }
+};
+
+// A hook on our own thread.
+struct HookTraits {
+  using Handle = HHOOK;
+  static HHOOK Invalid() noexcept { return nullptr; }
+  static void Close(HHOOK hook) noexcept { ::UnhookWindowsHookEx(hook); }
+};
+
+// Memory the system allocated for us with LocalAlloc.
+struct LocalMemoryTraits {
+  using Handle = HLOCAL;
+  static HLOCAL Invalid() noexcept { return nullptr; }
+  static void Close(HLOCAL memory) noexcept { ::LocalFree(memory); }
+};
+
 using MemoryDc = UniqueHandle<MemoryDcTraits>;
 template <class T>
 using GdiObject = UniqueHandle<GdiObjectTraits<T>>;
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
+using LocalMemory = UniqueHandle<LocalMemoryTraits>;
+using OwnedWindow = UniqueHandle<WindowTraits>;
+using Hook = UniqueHandle<HookTraits>;
 
 // A DC that GetDC or GetDCEx lent for a window; it must be given back with ReleaseDC for that same
 // window. The release function is a parameter only so that a test can watch it.

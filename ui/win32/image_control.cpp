@@ -91,6 +91,11 @@ ui::Rect ImageControl::Bounds() const {
   return {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
 
+void ImageControl::FormHiding() {
+  // A hint left showing would stay on screen through the wait and land in the capture.
+  if (tooltip_) tooltip_->Hide();
+}
+
 void ImageControl::PictureDamaged(const ui::Rect& area) {
   const RECT rect{area.left, area.top, area.right, area.bottom};
   if (Handle()) ::InvalidateRect(Handle(), &rect, FALSE);
@@ -116,18 +121,19 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
       Paint();
       return 0;
     case WM_MOUSEMOVE:
-      if (OnMouseMove) {
+      if (OnMouseMove && gesture_.Move(MouseShiftState(w_param))) {
         OnMouseMove(MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
       }
+      return 0;
+    case WM_CAPTURECHANGED:
+      gesture_.CaptureChanged(Handle(), reinterpret_cast<HWND>(l_param));
       return 0;
   }
   return Default(message, w_param, l_param);
 }
 
 void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
-  // Captured, so the release arrives even outside the control.
-  ::SetCapture(Handle());
-  if (button == ui::MouseButton::Left) left_pressed_ = true;
+  if (!gesture_.Press(Handle(), button)) return;
   if (OnMouseDown) {
     OnMouseDown(button, MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
   }
@@ -136,13 +142,11 @@ void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_pa
 void ImageControl::MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
   const int x = GET_X_LPARAM(l_param);
   const int y = GET_Y_LPARAM(l_param);
+  if (!gesture_.Release(button)) return;
   RECT client{};
   ::GetClientRect(Handle(), &client);
-  const bool click =
-      button == ui::MouseButton::Left && left_pressed_ && ::PtInRect(&client, POINT{x, y});
-  if (button == ui::MouseButton::Left) left_pressed_ = false;
+  const bool click = button == ui::MouseButton::Left && ::PtInRect(&client, POINT{x, y});
   if (OnMouseUp) OnMouseUp(button, MouseShiftState(w_param), x, y);
-  ::ReleaseCapture();
   if (click && OnClick) OnClick();
 }
 

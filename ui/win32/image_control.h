@@ -1,5 +1,5 @@
 // The picture control: shows its bitmap unscaled at its top-left corner, repaints only the pixels a
-// drawing changed, and reports the mouse with capture.
+// drawing changed, and reports the mouse of the gestures that begin on it, with capture.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "ui/win32/bound_window.h"
 #include "ui/win32/child_control.h"
 #include "ui/win32/dib_bitmap.h"
+#include "ui/win32/mouse_capture.h"
 #include "ui/win32/tooltip.h"
 
 namespace win32 {
@@ -36,6 +37,7 @@ class ImageControl : public ui::Image,
   ui::Align Alignment() const override { return align_; }
   int AlignedHeight() const override { return asked_height_; }
   void Notify(WORD) override {}
+  void FormHiding() override;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
@@ -52,7 +54,7 @@ class ImageControl : public ui::Image,
   std::string hint_;
   std::unique_ptr<DibBitmap> picture_;
   std::optional<Tooltip> tooltip_;
-  bool left_pressed_ = false;
+  CapturedGesture gesture_;
 };
 
 }  // namespace win32

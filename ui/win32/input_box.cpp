@@ -174,9 +174,11 @@ std::string App::InputBox(const std::string& caption, const std::string& prompt,
   dialog.AddItem(kButtonAtom, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
   dialog.AddItem(kButtonAtom, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
   InputBoxState state{*this, caption, prompt, default_text, {}};
-  const INT_PTR answer =
-      ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), PrepareBox(),
-                                &InputBoxProc, reinterpret_cast<LPARAM>(&state));
+  const HWND owner = PrepareBox();
+  const INT_PTR answer = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), owner,
+                                                   &InputBoxProc, reinterpret_cast<LPARAM>(&state));
+  // Closing the form that owned the dialog took the dialog with it.
+  if (owner && !::IsWindow(owner)) throw ui::Abandoned();
   if (answer == -1) ThrowSystemError(::GetLastError(), "Cannot show the input box");
   return answer == IDOK ? state.result : default_text;
 }

@@ -29,13 +29,24 @@ int LabelControl::AlignedHeight() const { return form_.TextHeight(); }
 
 LRESULT LabelControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
   if (const auto button = ReadButtonMessage(message)) {
-    if (!button->Down && OnMouseUp) {
-      OnMouseUp(button->Button, MouseShiftState(w_param), GET_X_LPARAM(l_param),
-                GET_Y_LPARAM(l_param));
+    if (button->Down) {
+      gesture_.Press(Handle(), button->Button);
+    } else if (gesture_.Release(button->Button)) {
+      const POINT at{GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)};
+      RECT client{};
+      ::GetClientRect(Handle(), &client);
+      if (OnMouseUp && ::PtInRect(&client, at)) {
+        OnMouseUp(button->Button, MouseShiftState(w_param), at.x, at.y);
+      }
     }
     return 0;
   }
   switch (message) {
+    case WM_CAPTURECHANGED:
+      gesture_.CaptureChanged(Handle(), reinterpret_cast<HWND>(l_param));
+      return 0;
+    case WM_GETFONT:  // the form's font, which the caption is drawn in
+      return reinterpret_cast<LRESULT>(form_.Font());
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:

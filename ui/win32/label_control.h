@@ -1,4 +1,5 @@
-// The label strip: opaque in its colour, its caption centred in the form's font.
+// The label strip: opaque in its colour, its caption centred in the form's font; it reports the
+// release of a press that began on it when the release is over it.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "ui/win32/bound_window.h"
 #include "ui/win32/child_control.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/mouse_capture.h"
 
 namespace win32 {
 
@@ -30,6 +32,7 @@ class LabelControl : public ui::Label, public ChildControl, private BoundWindow 
   ui::Align align_;
   std::string caption_;
   GdiObject<HBRUSH> background_;
+  CapturedGesture gesture_;
 };
 
 }  // namespace win32

@@ -2,18 +2,11 @@
 
 #include <cwchar>
 
+#include "ui/win32/text.h"
 #include "ui/win32/windows_api.h"
 
 namespace win32 {
 namespace {
-
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size_t(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), length);
-  return wide;
-}
 
 bool StartsWith(const std::wstring& text, const wchar_t* prefix) {
   return text.compare(0, std::wcslen(prefix), prefix) == 0;
@@ -22,7 +15,11 @@ bool StartsWith(const std::wstring& text, const wchar_t* prefix) {
 }  // namespace
 
 std::wstring ExtendedLengthPath(const std::string& name) {
-  const std::wstring wide = Widen(name);
+  if (name.empty()) {
+    ::SetLastError(ERROR_INVALID_NAME);  // the system may fail on it without saying why
+    return {};
+  }
+  const std::wstring wide = FromUtf8(name);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);

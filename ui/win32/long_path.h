@@ -6,7 +6,7 @@
 
 namespace win32 {
 
-// An ANSI name, relative to the current folder or absolute; empty when the system cannot make it
+// A UTF-8 name, relative to the current folder or absolute; empty when the system cannot make it
 // absolute, with GetLastError telling why.
 std::wstring ExtendedLengthPath(const std::string& name);
 

@@ -8,17 +8,23 @@ Tooltip::Tooltip(HWND control)
     : control_(control),
       tip_(::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, ::GetAncestor(control, GA_ROOT), nullptr,
+                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                              ::GetModuleHandleA(nullptr), nullptr)) {
-  if (!tip_) ThrowSystemError(::GetLastError(), "Cannot create a tooltip");
+  if (!tip_.Valid()) ThrowSystemError(::GetLastError(), "Cannot create a tooltip");
   TOOLINFOA info = Info();
-  ::SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+  ::SendMessageA(tip_.Get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void Tooltip::SetText(const std::string& text) {
   text_ = text;
   TOOLINFOA info = Info();
-  ::SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+  ::SendMessageA(tip_.Get(), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Tooltip::Hide() {
+  ::SendMessageA(tip_.Get(), TTM_POP, 0, 0);
+  // Whatever the tip thinks of its own state, its window must be off the screen.
+  ::ShowWindow(tip_.Get(), SW_HIDE);
 }
 
 TOOLINFOA Tooltip::Info() {

@@ -3,25 +3,28 @@
 
 #include <string>
 
-#include "ui/win32/windows_api.h"
+#include "ui/win32/handles.h"
 
 namespace win32 {
 
 class Tooltip {
  public:
-  // The tooltip window is owned by the control's form and goes with it.
   explicit Tooltip(HWND control);
   Tooltip(const Tooltip&) = delete;
   Tooltip& operator=(const Tooltip&) = delete;
 
   void SetText(const std::string& text);
+  // Takes the tip off the screen if it is showing.
+  void Hide();
 
  private:
   // Given by pointer, so a text of any length is copied whole (a TTN_GETDISPINFO buffer holds 80).
   TOOLINFOA Info();
 
   HWND control_;
-  HWND tip_;
+  // Owned by no window: a form that owns a popup does not always become stay-on-top (Wine moves
+  // the popup instead), so the tip is a window of its own that goes with this object.
+  OwnedWindow tip_;
   std::string text_;
 };
 

@@ -1,0 +1,112 @@
+// The application object on the real desktop: the command line by the system's rules, the boxes
+// and the end of the run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/win32/test_thread.h"
+#include "ui/win32/form_window.h"
+
+namespace {
+
+TEST(AppCommandLineTest, ArgumentsKeepEveryCharacterTheScriptGave) {
+  // "αβ.txt" and "sub／r.txt" (a fullwidth solidus): characters outside most code pages.
+  win32::App app(L"zonepick.exe \"C:\\my files\\\x03B1\x03B2.txt\" sub\xFF0Fr.txt \"\" plain");
+  ASSERT_EQ(app.ParamCount(), 4);
+  EXPECT_EQ(app.ParamFileName(1).Exact, "C:\\my files\\\xCE\xB1\xCE\xB2.txt");
+  EXPECT_EQ(app.ParamFileName(2).Exact, "sub\xEF\xBC\x8Fr.txt");
+  EXPECT_EQ(app.ParamFileName(3).Exact, "");
+  EXPECT_EQ(app.ParamFileName(4).Exact, "plain");
+  // What the boxes show is the text of the ANSI command line, whatever look-alikes it has.
+  for (int index = 1; index <= 4; ++index) {
+    EXPECT_EQ(app.ParamFileName(index).Shown, app.ParamStr(index)) << index;
+  }
+  EXPECT_EQ(app.ParamStr(4), "plain");
+  EXPECT_EQ(app.ParamFileName(5).Exact, "");
+  EXPECT_EQ(win32::App(L"zonepick.exe").ParamCount(), 0);
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() { app_.Initialize(); }
+  static ui::FormSettings Settings() {
+    ui::FormSettings settings;
+    settings.Caption = "Zonepick app test";
+    settings.Designed = ui::DesignedPlace{{100, 80}, 300, 200};
+    return settings;
+  }
+  win32::App app_;
+};
+
+TEST_F(AppTest, NothingQueuedIsHandledOnceTheToolIsEnding) {
+  win32::FormWindow form(app_, Settings());
+  form.Show();
+  std::vector<ui::KeyCode> keys;
+  form.OnKeyDown = [&](ui::KeyCode& key, ui::ShiftState) {
+    keys.push_back(key);
+    if (key == ui::kKeyF9) app_.Terminate();
+  };
+  ::PostMessageA(form.Handle(), WM_KEYDOWN, ui::kKeyF9, 0);
+  ::PostMessageA(form.Handle(), WM_KEYDOWN, ui::kKeyF7, 0);
+  app_.ProcessMessages();
+  EXPECT_EQ(keys, std::vector<ui::KeyCode>{ui::kKeyF9});
+  app_.Run(form);
+  EXPECT_EQ(keys, std::vector<ui::KeyCode>{ui::kKeyF9});
+}
+
+// The box's extended style, read while it is open; then it is dismissed.
+DWORD BoxStyleThenOk(const char* caption) {
+  const HWND box = test::WaitForWindow("#32770", caption);
+  if (!box) return 0;
+  const DWORD style = DWORD(::GetWindowLongPtrA(box, GWL_EXSTYLE));
+  ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return style;
+}
+
+TEST_F(AppTest, ABoxAskedToStayOnTopIsTopmostWithOrWithoutAnOwner) {
+  win32::FormWindow form(app_, Settings());
+  for (const bool owned : {false, true}) {
+    if (owned) form.Show();
+    DWORD style = 0;
+    {
+      test::TestThread user([&] { style = BoxStyleThenOk("On top"); });
+      app_.MessageBox("text", "On top", true);
+    }
+    EXPECT_TRUE(style & WS_EX_TOPMOST) << "owned " << owned;
+    EXPECT_FALSE(::GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST)
+        << "the owner stays as it was";
+  }
+}
+
+// A close request that reaches the form while its box is open (the task bar, a script's WM_CLOSE)
+// closes the form, which takes the box with it; the handler that opened the box goes no further,
+// and no error box of ours follows.
+TEST_F(AppTest, ClosingTheFormWhileItsBoxIsOpenEndsTheBoxAndTheRun) {
+  struct Case {
+    const char* what;
+    std::function<void(win32::App&)> open;
+  };
+  const Case cases[] = {
+      {"message box", [](win32::App& app) { app.MessageBox("text", "Information", true); }},
+      {"input box", [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title"); }},
+  };
+  for (const Case& c : cases) {
+    win32::App app;
+    win32::FormWindow form(app, Settings());
+    form.Show();
+    ::PostMessageA(form.Handle(), WM_CLOSE, 0, 0);
+    // Should the box stay, the test's user dismisses it after a while, so the test fails and ends.
+    test::TestThread user([&] {
+      for (int tries = 0; tries < 100 && form.Handle(); ++tries) ::Sleep(50);
+      if (const HWND box = ::FindWindowA("#32770", nullptr)) {
+        ::PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+      }
+    });
+    EXPECT_THROW(c.open(app), ui::Abandoned) << c.what;
+    EXPECT_EQ(form.Handle(), nullptr) << c.what;
+    EXPECT_TRUE(app.Terminated()) << c.what;
+  }
+}
+
+}  // namespace
