@@ -47,7 +47,8 @@ TEST_F(WriteFileAtomicallyTest, ReplacesThePreviousFileAndLeavesNothingElse) {
 }
 
 TEST_F(WriteFileAtomicallyTest, TheTemporaryFileLiesBesideTheFileUnderAShortName) {
-  EXPECT_EQ(ui::TemporaryNameBeside("C:\\out\\region.txt", 0x2a), "C:\\out\\~zonepick-0000002a.tmp");
+  EXPECT_EQ(ui::TemporaryNameBeside("C:\\out\\region.txt", 0x2a),
+            "C:\\out\\~zonepick-0000002a.tmp");
   EXPECT_EQ(ui::TemporaryNameBeside("region.txt", 0xdeadbeef), "~zonepick-deadbeef.tmp");
   EXPECT_EQ(ui::TemporaryNameBeside("C:region.txt", 1), "C:~zonepick-00000001.tmp");
   EXPECT_EQ(ui::TemporaryNameBeside("out/sub/r", 1), "out/sub/~zonepick-00000001.tmp");

@@ -42,8 +42,8 @@ TEST(WriteRegionFile, ReplacesThePreviousFileAndLeavesNothingElse) {
   sim::FileSystem files;
   files.folders.insert("C:\\out");
   files.files["C:\\out\\region.txt"] = "previous";
-  common::WriteRegionFile(files, {"C:\\out\\region.txt", "C:\\out\\region.txt"}, "a.exe|C|T", 1,
-                          2, 11, 22);
+  common::WriteRegionFile(files, {"C:\\out\\region.txt", "C:\\out\\region.txt"}, "a.exe|C|T", 1, 2,
+                          11, 22);
   EXPECT_THAT(files.files, ::testing::ElementsAre(::testing::Pair(
                                "C:\\out\\region.txt", "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n")));
 }

@@ -417,8 +417,8 @@ TEST(ProtoFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode
   Proto run;
   run.PressGrab().Then(sim::Press(10, 20)).Then(sim::Release(110, 70));
   run.Then(sim::CloseRequest().DuringBox()).Go();
-  EXPECT_THAT(run.LogFrom(kConfirmBox), ElementsAre(kConfirmBox, "form closed", "terminate",
-                                                     "box closed with the form"));
+  EXPECT_THAT(run.LogFrom(kConfirmBox),
+              ElementsAre(kConfirmBox, "form closed", "terminate", "box closed with the form"));
   EXPECT_EQ(run.Outcome(), 0);
   EXPECT_EQ(run.File(kFile), "10 20 110 70");
 }

@@ -362,9 +362,18 @@ TEST(ZonepickFaults, ACloseRequestWhileABoxIsOpenIsHandledAsAnyOther) {
   // The box after the title dialog: the confirmation.
   closed.Grab().Select(10, 10, 20, 20).Then(sim::CloseRequest().DuringBox(1));
   closed.Then(sim::Key(ui::kKeyF7)).Go();
-  EXPECT_THAT(closed.LogFrom(kCreatedBox), ElementsAre(kCreatedBox, "form closed", "terminate",
-                                                        "box closed with the form"));
+  EXPECT_THAT(closed.LogFrom(kCreatedBox),
+              ElementsAre(kCreatedBox, "form closed", "terminate", "box closed with the form"));
   EXPECT_EQ(closed.Outcome(), 0);
+
+  // During the title dialog of a later selection: the dialog goes with the form, and the file
+  // keeps the region saved before.
+  Zonepick during_dialog;
+  during_dialog.Grab().Select(10, 10, 20, 20).Select(30, 30, 60, 60);
+  during_dialog.Then(sim::CloseRequest().DuringBox()).Go();
+  EXPECT_EQ(during_dialog.Outcome(), 0);
+  EXPECT_EQ(during_dialog.File(),
+            "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n10\r\n10\r\n");
 }
 
 }  // namespace

@@ -87,14 +87,25 @@ tally_summary package
 source tools/wine-env.sh || { tally wine-setup 0 1; finish; }
 zp_at_exit stop_suite  # wine-env.sh took over the exit trap
 
+# A volume with no room, for the full-disk case of the Wine tests: a tiny tmpfs, where this machine
+# lets us mount one (that test says it skipped otherwise).
+full_disk="$root/build/full-disk"
+mkdir -p "$full_disk"
+if mountpoint -q "$full_disk" || mount -t tmpfs -o size=64k zonepick-full-disk "$full_disk" 2>/dev/null; then
+  export ZP_FULL_DISK_FOLDER="Z:${full_disk//\//\\}"
+  zp_at_exit "umount '$full_disk' 2>/dev/null"
+fi
+
 # GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] F tests".
-run_suite wine-unit 1200 "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/win32_tests.exe"
-good=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' "$logs/wine-unit.log" | tail -1)
-bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?,.*/\1/p' "$logs/wine-unit.log" | tail -1)
-good=${good:-0} bad=${bad:-0}
-# A crash, a timeout or no test at all is a failure the tally must show too.
-if [ "$suite_status" != 0 ] && [ "$bad" = 0 ] || [ $((good + bad)) = 0 ]; then bad=$((bad + 1)); fi
-tally wine-unit "$good" "$bad"
+for unit in win32_tests label_form_tests; do
+  run_suite "$unit" 1200 "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/$unit.exe"
+  good=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' "$logs/$unit.log" | tail -1)
+  bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?,.*/\1/p' "$logs/$unit.log" | tail -1)
+  good=${good:-0} bad=${bad:-0}
+  # A crash, a timeout or no test at all is a failure the tally must show too.
+  if [ "$suite_status" != 0 ] && [ "$bad" = 0 ] || [ $((good + bad)) = 0 ]; then bad=$((bad + 1)); fi
+  tally "$unit" "$good" "$bad"
+done
 
 # The end-to-end script ends with "e2e: N passed, F failed".
 run_suite e2e 1800 tests/e2e/run_e2e.sh

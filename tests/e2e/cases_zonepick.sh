@@ -10,6 +10,8 @@ zonepick_start() {
   e2e_start zonepick "$zonepick_exe" "$(e2e_windows_path "$1")"
   zonepick_pid=$E2E_PID
   e2e_wait_window '^Information$'
+  # Stays above every window, though the form does not yet.
+  e2e_expect_topmost '#32770' Information
   local box=$E2E_WINDOW
   e2e_key "$box" Return
   e2e_wait_hidden '^Information$' "$box"
@@ -31,6 +33,18 @@ zonepick_grab() {
   box=$E2E_WINDOW
   e2e_wait_window '^Zonepick$'
   zonepick_form=$E2E_WINDOW
+  # Back over every window, and so is its box.
+  e2e_expect_topmost ZonepickForm Zonepick
+  e2e_expect_topmost '#32770' Information
+  e2e_key "$box" Return
+  e2e_wait_hidden '^Information$' "$box"
+}
+
+# zonepick_dismiss_information : presses Return in the open "Information" box and waits until it
+# is gone.
+zonepick_dismiss_information() {
+  e2e_wait_window '^Information$'
+  local box=$E2E_WINDOW
   e2e_key "$box" Return
   e2e_wait_hidden '^Information$' "$box"
 }
@@ -98,5 +112,65 @@ zonepick_f8_refused_then_f9_aborts() {
   e2e_expect_no_file "$region"
 }
 
+zonepick_without_argument() {
+  e2e_start zonepick "$zonepick_exe"
+  zonepick_pid=$E2E_PID
+  zonepick_dismiss_information  # the usage
+  zonepick_dismiss_information  # the instructions, naming no file
+  e2e_expect_exit_code "$zonepick_pid" 1
+}
+
+# Before any grab the picture is the red form itself; a selection there still writes the file.
+zonepick_cancel_in_the_error_box() {
+  local region="$E2E_DIR/missing/region.txt" box
+  zonepick_start "$region"
+  e2e_drag "$zonepick_form" 30 40 130 100
+  e2e_wait_window '^Edit Window Title$'
+  e2e_key "$E2E_WINDOW" Return
+  e2e_wait_window '^Zonepick$' "$zonepick_form"
+  box=$E2E_WINDOW
+  kill -0 "$zonepick_pid" 2>/dev/null || e2e_fail "the tool ended at the error"
+  e2e_key "$box" Escape  # Cancel
+  e2e_expect_exit_code "$zonepick_pid" 1
+  [ ! -e "$E2E_DIR/missing" ] || e2e_fail "the missing folder was made"
+}
+
+# Names with characters outside the code page: "αβ.txt" (best fit: "aß.txt") and "sub／r.txt" with
+# a fullwidth solidus (best fit: "sub/r.txt", a folder).
+zonepick_writes_exactly_the_named_file() {
+  local name
+  for name in 'αβ.txt' 'sub／r.txt'; do
+    e2e_say "file $name"
+    zonepick_start "$E2E_DIR/$name"
+    e2e_drag "$zonepick_form" 30 40 130 100
+    e2e_wait_window '^Edit Window Title$'
+    e2e_key "$E2E_WINDOW" Return
+    zonepick_dismiss_information
+    e2e_key "$zonepick_form" F8
+    e2e_expect_exit_code "$zonepick_pid" 0
+    e2e_expect_bytes "$E2E_DIR/$name" '||\r\n1\r\n30\r\n40\r\n100\r\n60\r\n'
+  done
+  [ "$(ls "$E2E_DIR" | grep -vc '^expected-')" = 2 ] ||
+    e2e_fail "other files were written: $(ls "$E2E_DIR")"
+}
+
+# The task bar's close while the confirmation is open: the tool ends at once with exit code 0,
+# with no box of ours in between.
+zonepick_close_while_the_confirmation_is_open() {
+  local region="$E2E_DIR/region.txt"
+  zonepick_start "$region"
+  e2e_drag "$zonepick_form" 30 40 130 100
+  e2e_wait_window '^Edit Window Title$'
+  e2e_key "$E2E_WINDOW" Return
+  e2e_wait_window '^Information$'
+  e2e_request_close ZonepickForm Zonepick
+  e2e_expect_exit_code "$zonepick_pid" 0
+  e2e_expect_bytes "$region" '||\r\n1\r\n30\r\n40\r\n100\r\n60\r\n'
+}
+
 e2e_case zonepick-grab-select-finish zonepick_grab_select_and_finish
+e2e_case zonepick-without-argument zonepick_without_argument
+e2e_case zonepick-error-box-cancel zonepick_cancel_in_the_error_box
+e2e_case zonepick-exact-file-names zonepick_writes_exactly_the_named_file
+e2e_case zonepick-close-during-confirmation zonepick_close_while_the_confirmation_is_open
 e2e_case zonepick-f8-refused-f9-aborts zonepick_f8_refused_then_f9_aborts

@@ -209,6 +209,22 @@ e2e_expect_target_picture() {
     "$((x + 20)),$((y + 220))=FFFF00" "$((x + 300)),$((y + 220))=00FFFF"
 }
 
+# e2e_probe exstyle|close CLASS TITLE : asks e2e_probe.exe about a window by its Windows class and
+# title ("-": any class); sets E2E_PROBE to what it printed.
+e2e_probe() {
+  E2E_PROBE=$("$ZP_WINE" "$ZP_WIN_BUILD/tests/e2e/e2e_probe.exe" "$@" 2>/dev/null | tr -d '\r') ||
+    e2e_fail "no visible window of class $2 titled '$3' for e2e_probe $1"
+}
+
+# e2e_expect_topmost CLASS TITLE : that window stays above all others (WS_EX_TOPMOST).
+e2e_expect_topmost() {
+  e2e_probe exstyle "$1" "$2"
+  (( E2E_PROBE & 0x8 )) || e2e_fail "window of class $1 titled '$2' is not topmost ($E2E_PROBE)"
+}
+
+# e2e_request_close CLASS TITLE : a close request to the window itself, as the task bar sends it.
+e2e_request_close() { e2e_probe close "$1" "$2"; }
+
 # e2e_case NAME FUNCTION : runs one case and counts it.
 e2e_case() {
   local name=$1 started=$SECONDS

@@ -209,7 +209,8 @@ TEST_F(FileSystemTest, AReadOnlyFileIsNeitherEmptiedNorReplaced) {
   const std::string name = Path("region.txt");
   WriteFile(name, "kept");
   WriteFile(Path("new.tmp"), "new");
-  ASSERT_TRUE(::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(
+      ::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(), FILE_ATTRIBUTE_READONLY));
   for (const std::function<void()>& attempt : std::vector<std::function<void()>>{
            [&] { files_.Create(name); }, [&] { files_.Replace(Path("new.tmp"), name); }}) {
     try {
@@ -267,8 +268,8 @@ TEST_F(FileSystemTest, AtomicWriteOfAnEmptyNameSaysWhatIsWrong) {
 
 TEST_F(FileSystemTest, TheExactNameIsTheFileWrittenWhateverItsCharacters) {
   // "αβ.txt" and "sub／r.txt" (a fullwidth solidus, no folder), in UTF-8.
-  for (const std::string& name : {std::string("\xCE\xB1\xCE\xB2.txt"),
-                                  std::string("sub\xEF\xBC\x8Fr.txt")}) {
+  for (const std::string& name :
+       {std::string("\xCE\xB1\xCE\xB2.txt"), std::string("sub\xEF\xBC\x8Fr.txt")}) {
     ASSERT_EQ(WriteAtomically(Path(name), "exact"), "");
     EXPECT_THAT(Names(), ::testing::ElementsAre(name));
     EXPECT_EQ(ReadAll(Path(name)), "exact");

@@ -22,7 +22,9 @@ class App : public ui::Application {
   ui::FileName ParamFileName(int index) const override;
   // The arguments as the script gave them, where the system's code page changes some characters of
   // the command line's text; index 0 is the executable.
-  void SetExactCommandLine(std::vector<std::string> exact) { exact_command_line_ = std::move(exact); }
+  void SetExactCommandLine(std::vector<std::string> exact) {
+    exact_command_line_ = std::move(exact);
+  }
   void Run(ui::Form& main_form) override;
   void Terminate() override;
   bool Terminated() const override { return terminated_; }

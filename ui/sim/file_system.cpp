@@ -62,7 +62,8 @@ std::unique_ptr<ui::OutputFile> FileSystem::CreateNew(const std::string& name) {
     --stale_files_ahead;
     files[name] = "stale";
   }
-  if (files.count(name)) Fail("create", name, "The file exists", ui::InOutError::Cause::AlreadyExists);
+  if (files.count(name))
+    Fail("create", name, "The file exists", ui::InOutError::Cause::AlreadyExists);
   return Create(name);
 }
 
