@@ -154,4 +154,16 @@ TEST(LabelMouse, InputQueuedBehindAnAbortDuringTheBlinkDoesNothing) {
   EXPECT_TRUE(run.desktop->Files().files.empty());
 }
 
+// The label edition has no key handler, yet the arrow keys move the pointer and the band follows.
+TEST(LabelMouse, TheArrowKeysMoveThePointerThoughTheFormHasNoKeyHandler) {
+  Label run;
+  std::string readout;
+  run.GrabAndWait().Then(sim::Press(10, 20)).Then(sim::Key(ui::kKeyRight, ui::ssShift));
+  run.Then(sim::Key(ui::kKeyDown)).Then(sim::Check([&] {
+    readout = run.desktop->MainForm().GetImage()->Aids()->ReadoutText;
+  }));
+  run.Go();
+  EXPECT_EQ(readout, "10, 20  10 x 1");
+}
+
 }  // namespace

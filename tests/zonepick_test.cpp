@@ -376,4 +376,28 @@ TEST(ZonepickFaults, ACloseRequestWhileABoxIsOpenIsHandledAsAnyOther) {
             "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n10\r\n10\r\n");
 }
 
+// While the left button drags, the readout says what the file will hold and the loupe follows the
+// pointer; the arrow keys move the pointer by a pixel (ten with Shift). After the release nothing
+// of them is left and the picture is the capture.
+TEST(ZonepickAids, TheReadoutAndLoupeFollowTheDragAndGoAtTheRelease) {
+  Zonepick run;
+  std::vector<std::string> readouts;
+  const auto look = [&] {
+    const auto& aids = run.desktop->MainForm().GetImage()->Aids();
+    readouts.push_back(aids ? aids->ReadoutText : "none");
+  };
+  run.Grab().Then(sim::Press(110, 70)).Then(sim::Check(look)).Then(sim::Move(10, 20));
+  run.Then(sim::Check(look)).Then(sim::Key(ui::kKeyLeft)).Then(sim::Key(ui::kKeyUp, ui::ssShift));
+  run.Then(sim::Check(look)).Then(sim::Release(9, 10)).Then(sim::Check(look)).Go();
+  EXPECT_THAT(readouts,
+              ElementsAre("110, 70  0 x 0", "10, 20  100 x 50", "9, 10  101 x 60", "none"));
+  EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n9\r\n10\r\n101\r\n60\r\n");
+  const auto& picture = *run.desktop->Picture();
+  for (std::int32_t y = 0; y < picture.Height(); ++y) {
+    for (std::int32_t x = 0; x < picture.Width(); ++x) {
+      ASSERT_EQ(picture.Pixel(x, y), fixtures::TargetPixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace

@@ -53,7 +53,10 @@ void Form::Show() {
 
 void Form::Hide() {
   // A hidden form keeps no hold on the mouse.
-  if (image_) image_->gesture.CaptureLost();
+  if (image_) {
+    image_->gesture.CaptureLost();
+    image_->AidsStop();
+  }
   if (label_) label_->gesture.CaptureLost();
   visible_ = false;
   desktop_.Record("form hidden");
