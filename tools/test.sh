@@ -111,4 +111,10 @@ done
 run_suite e2e 1800 tests/e2e/run_e2e.sh
 tally_summary e2e
 
+# The reliability table: every bad input and fault on each tool it applies to, on displays and
+# prefixes of its own; regenerates docs/reliability.md and ends with "reliability: N passed,
+# F failed", one count per cell.
+run_suite reliability 2400 tests/reliability/run.sh
+tally_summary reliability
+
 finish

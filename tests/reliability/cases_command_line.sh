@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154  # globals shared across the sourced files
 # The command line: what the script gives the tool as the file to write. The editions select before
 # any grab; the proto, which needs a grab before it selects, is given a second argument so that it
 # writes its file. Sourced by worker.sh and table.sh after lib.sh and tools.sh.
@@ -12,9 +12,6 @@ rel_edition_cells() {
   local tool
   for tool in "${REL_EDITIONS[@]}"; do rel_cell "$tool" "$@"; done
 }
-
-# In the scratch folder, by its full Windows name.
-rel_in_dir() { printf '%s\\%s' "$REL_DIR_WINDOWS" "$1"; }
 
 cell_no_argument() {
   rel_launch
@@ -67,10 +64,10 @@ rel_cells rel_name_cell '%PATH%.txt'
 
 # Boxes show names in the ANSI code page (1252 here): é and ó are in it, α and β are shown by their
 # best fit, "a" and "ß"; the file written has the name as the script gave it.
-cell_latin1() { REL_SHOWN="<dir>\\r\\xe9gi\\xf3n.txt" rel_file_cell "$(rel_in_dir 'régión.txt')" saved; }
+cell_latin1() { REL_SHOWN=$(rel_in_dir $'r\xe9gi\xf3n.txt') rel_file_cell "$(rel_in_dir 'régión.txt')" saved; }
 rel_row latin1 'A name with Latin-1 characters: `régión.txt`'
 rel_cells cell_latin1
-cell_outside_code_page() { REL_SHOWN="<dir>\\a\\xdf.txt" rel_file_cell "$(rel_in_dir 'αβ.txt')" saved; }
+cell_outside_code_page() { REL_SHOWN=$(rel_in_dir $'a\xdf.txt') rel_file_cell "$(rel_in_dir 'αβ.txt')" saved; }
 rel_row outside-code-page 'A name with characters outside the code page: `αβ.txt`'
 rel_cells cell_outside_code_page
 
@@ -89,7 +86,7 @@ cell_missing_folder() {
 rel_row missing-folder 'A name in a folder that does not exist: `<dir>\missing\region.txt`'
 rel_cells cell_missing_folder
 
-cell_read_only() { REL_SETUP=readonly rel_file_cell "$(rel_in_dir region.txt)" refused "Access denied"; }
+cell_read_only() { REL_SETUP='readonly' rel_file_cell "$(rel_in_dir region.txt)" refused "Access denied"; }
 rel_row read-only 'The file is read-only'
 rel_cells cell_read_only
 
@@ -116,11 +113,9 @@ rel_row nul 'The device `NUL`, a relative name'
 rel_cells cell_nul
 
 cell_proto_arguments() {
-  local -a arguments=("$(rel_in_dir region.txt)")
-  [ "$1" = 1 ] || arguments+=(second)
+  rel_use_region_file previous
+  local -a arguments=("${REL_ARGUMENTS[@]:0:$1}")
   [ "$1" != 3 ] || arguments+=(third)
-  REL_WRITTEN=$(rel_unix_path "${arguments[0]}")
-  rel_prepare previous
   rel_start_tool "${arguments[@]}"
   rel_select
   if [ "$1" = 1 ]; then
@@ -131,7 +126,7 @@ cell_proto_arguments() {
   else
     rel_answer "$REL_OK"
     rel_finish
-    rel_expect "saved; closed with exit code 0" "$(rel_box_created '<dir>\region.txt')" \
+    rel_expect "saved; closed with exit code 0" "$(rel_box_created "$REL_REGION_SHOWN")" \
       "$(rel_new_bytes | rel_escape)" none "0 (close)"
   fi
 }

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154  # globals shared across the sourced files
 # Faults while the file is written: a full disk, the folder gone, the process killed between the
 # temporary file and the replace. Sourced by worker.sh and table.sh after lib.sh and tools.sh.
 
@@ -20,18 +20,17 @@ cell_folder_removed() {
 rel_row folder-removed 'The file'"'"'s folder, with the previous file, is removed between the start and the save'
 rel_cells cell_folder_removed
 
-# Delays after the input that completes a save, in seconds: the save's moment lies somewhere in
-# them, so some kills come before the temporary file, some between it and the replace, some after.
-REL_KILL_DELAYS=(0 0.02 0.04 0.06 0.08 0.1 0.15 0.25)
+# When the kill comes, in seconds after the input that completes a save is sent: the save follows
+# that input within a few milliseconds, so the early kills come before it, the later ones after,
+# and some between the temporary file and the replace.
+REL_KILL_DELAYS=(0 0.005 0.01 0.02 0.03 0.05 0.08 0.12)
 
 # One round: the tool started, a selection at a place of its own so that its bytes differ from the
 # file's, the tool killed DELAY after the input that completes the save. Sets REL_ROUND_NEW to the
 # bytes the save writes, escaped.
 rel_kill_round() {
-  local delay=$1 offset=$2 top
-  local -a arguments=("$(rel_in_dir region.txt)")
-  [ "$REL_TOOL" != zonepick-proto ] || arguments+=(second)
-  rel_start_tool "${arguments[@]}"
+  local delay=$1 offset=$2 top killer
+  rel_start_tool "${REL_ARGUMENTS[@]}"
   [ "$REL_TOOL" != zonepick-proto ] || rel_grab
   e2e_geometry "$REL_FORM"
   top=$(rel_picture_top)
@@ -39,20 +38,24 @@ rel_kill_round() {
   local y2=$((e2e_y + top + 50))
   xdotool mousemove "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2 mousemove "$x2" "$y2" sleep 0.2 ||
     e2e_fail "the drag failed"
+  local -a completing=(mouseup 1)
   if [ "$REL_TOOL" = zonepick ]; then
+    # The title dialog's OK completes this tool's save: Return, with the pointer over the dialog.
     xdotool mouseup 1
-    # The title dialog's OK completes this tool's save.
     rel_wait_boxes "$((REL_BOXES_TAKEN + 1))"
     REL_BOXES_TAKEN=$((REL_BOXES_TAKEN + 1))
-    local box
-    box=$(grep '^box ' "$REL_OUT/watch" | sed -n "${REL_BOXES_TAKEN}p" | cut -d' ' -f2)
-    "$ZP_WINE" "$REL_PROBE" answer "$box" "$REL_OK"
-  else
-    xdotool mouseup 1
+    e2e_wait_window '^Edit Window Title$'
+    e2e_geometry "$E2E_WINDOW"
+    xdotool mousemove $((e2e_x + e2e_width / 2)) $((e2e_y + 10)) sleep 0.3
+    completing=(key Return)
   fi
-  sleep "$delay"
-  kill -9 "$REL_PID"
-  wait "$REL_PID" 2>/dev/null
+  (
+    sleep "$delay"
+    kill -9 "$REL_PID"
+  ) &
+  killer=$!
+  xdotool "${completing[@]}"
+  wait "$killer" "$REL_PID" 2>/dev/null
   if [ "$REL_TOOL" = zonepick-proto ]; then
     REL_ROUND_NEW=$(printf '%d 10 %d 50' $((10 + offset)) $((60 + offset)) | rel_escape)
   else
@@ -61,9 +64,7 @@ rel_kill_round() {
 }
 
 cell_killed_mid_save() {
-  REL_WRITTEN="$E2E_DIR/region.txt"
-  [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
-  rel_prepare previous
+  rel_use_region_file previous
   local old round=0 delay outcomes=""
   for delay in "${REL_KILL_DELAYS[@]}"; do
     round=$((round + 1))
@@ -81,7 +82,7 @@ cell_killed_mid_save() {
   REL_KILLED=1
   rel_watch_boxes
   rel_file_cell "$(rel_in_dir region.txt)" saved
-  rel_expect "after each of ${#REL_KILL_DELAYS[@]} kills (0 to 0.25 s after the input that completes the save) the old or the new bytes, never a mix; temporary files of killed runs may stay; then a save works: saved, exit code 0" \
+  rel_expect "after each of ${#REL_KILL_DELAYS[@]} kills (0 to 0.12 s after the input that completes the save) the old or the new bytes, never a mix; temporary files of killed runs may stay; then a save works: saved, exit code 0" \
     "$(cat "$REL_OUT/expected-boxes")" "$(rel_new_bytes | rel_escape)" \
     "none besides temporary files of killed runs" "$(cat "$REL_OUT/expected-exit")"
 }

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154  # globals shared across the sourced files
 # Input at awkward moments: during the grab's wait, many presses at once, input while a box is open,
 # a right click during the blink, presses that begin outside the picture. Sourced by worker.sh and
 # table.sh after lib.sh and tools.sh.
@@ -28,10 +28,9 @@ rel_cell zonepick-keys cell_many_f7
 
 # rel_many_presses KEY saved|unsaved : five presses of KEY at once, before or after a save.
 cell_many_presses() {
-  local key=$1 state=$2 shown='<dir>\region.txt'
-  REL_WRITTEN="$E2E_DIR/region.txt"
-  rel_prepare previous
-  rel_start_tool "$(rel_in_dir region.txt)"
+  local key=$1 state=$2 shown=$REL_REGION_SHOWN
+  rel_use_region_file previous
+  rel_start_tool "${REL_ARGUMENTS[@]}"
   local -a boxes=("$(rel_box_instructions "$shown")")
   local bytes
   bytes=$(rel_previous_bytes | rel_escape)
@@ -134,19 +133,15 @@ rel_tour_box() {
 # and the confirmation.
 cell_box_tour() {
   REL_AT_BOX_KIND=$1
-  local hook=rel_keys_and_drag_at_box shown='<dir>\region.txt' error_shown='<dir>\region.txt'
+  local hook=rel_keys_and_drag_at_box shown=$REL_REGION_SHOWN error_shown=$REL_REGION_SHOWN
   [ "$1" != close ] || hook=rel_close_at_box
   local -a tour_boxes=()
   local tour_saved="" identity=$REL_TARGET_LINE
   [ "$REL_TOOL" != zonepick-label ] || error_shown+=.cfg
   rel_open_target "$REL_TARGET_TITLE" 300 200 320 240
-  REL_WRITTEN="$E2E_DIR/region.txt"
-  [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
-  rel_prepare readonly
+  rel_use_region_file readonly
   REL_AT_BOX=$hook
-  local -a arguments=("$(rel_in_dir region.txt)")
-  [ "$REL_TOOL" != zonepick-proto ] || arguments+=(second)
-  rel_launch "${arguments[@]}"
+  rel_launch "${REL_ARGUMENTS[@]}"
   case "$REL_TOOL" in
     zonepick | zonepick-keys)
       rel_answer "$REL_OK"
@@ -220,9 +215,8 @@ rel_cells cell_box_tour close
 # During the blink after a grab: a right click on the label, and queued behind it a left click on
 # the label and a drag over the picture; the tool ends at once, with no second grab and no file.
 cell_right_click_during_blink() {
-  REL_WRITTEN="$E2E_DIR/region.txt.cfg"
-  rel_prepare previous
-  rel_launch "$(rel_in_dir region.txt)"
+  rel_use_region_file previous
+  rel_launch "${REL_ARGUMENTS[@]}"
   rel_wait_form
   rel_click_label 1
   e2e_wait_hidden '^Zonepick$' "$REL_FORM"
@@ -248,12 +242,8 @@ rel_cell zonepick-label cell_right_click_during_blink
 # button (the proto). Neither selects; the file stays as it was.
 cell_press_outside_picture() {
   local ending
-  REL_WRITTEN="$E2E_DIR/region.txt"
-  [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
-  rel_prepare previous
-  local -a arguments=("$(rel_in_dir region.txt)")
-  [ "$REL_TOOL" != zonepick-proto ] || arguments+=(second)
-  rel_start_tool "${arguments[@]}"
+  rel_use_region_file previous
+  rel_start_tool "${REL_ARGUMENTS[@]}"
   e2e_geometry "$REL_FORM"
   local top
   top=$(rel_picture_top)

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154  # globals shared across the sourced files
 # The window grabbed: odd titles, a window that hangs, is minimised, tiny or larger than the screen,
 # none at all, one that closes during the wait or after the capture. Each cell grabs once, selects
 # from (30, 40) to (130, 100) and finishes. Sourced by worker.sh and table.sh after lib.sh and
@@ -20,15 +20,11 @@ rel_activate_then_close() {
 #   REL_ACTIVATE     what the person does during the wait (default: a click on the test window)
 #   REL_AFTER_GRAB   what happens once the form is back (default: nothing)
 rel_target_cell() {
-  local identity=$1 shown="<dir>\\region.txt" exe="" class=""
+  local identity=$1 shown=$REL_REGION_SHOWN exe="" class=""
   shift
   [ $# = 0 ] || rel_open_target "$@"
-  REL_WRITTEN="$E2E_DIR/region.txt"
-  [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
-  rel_prepare previous
-  local -a arguments=("$(rel_in_dir region.txt)")
-  [ "$REL_TOOL" != zonepick-proto ] || arguments+=(second)
-  rel_launch "${arguments[@]}"
+  rel_use_region_file previous
+  rel_launch "${REL_ARGUMENTS[@]}"
   [ "$REL_TOOL" = zonepick-label ] || [ "$REL_TOOL" = zonepick-proto ] || rel_answer "$REL_OK"
   rel_wait_form
   rel_grab "${REL_ACTIVATE:-rel_activate_target}"
@@ -85,8 +81,25 @@ rel_row title-non-ascii 'The title holds non-ASCII characters: `Région αβ`'
 rel_edition_cells cell_title 'Région αβ' 'R\xe9gion a\xdf'
 
 cell_target() { rel_target_cell "$REL_TARGET_IDENTITY$REL_TARGET_TITLE" "$@"; }
-rel_row hangs 'The target stops answering once it is activated (the title is read within 2 s)'
-rel_cells cell_target --when-active hang "$REL_TARGET_TITLE" 300 200 320 240
+
+# A hung target may hold the form back by the title's bounded wait, 2 s, and no more: from the
+# activation the form is back within the rest of the 5 s wait, those 2 s and Wine's 2 s or so to
+# show a window, with a margin.
+REL_HUNG_GRAB_LIMIT=12
+rel_activate_and_time() {
+  rel_activate_target
+  rel_activated_at=$SECONDS
+}
+rel_check_grab_time() {
+  (( SECONDS - rel_activated_at <= REL_HUNG_GRAB_LIMIT )) ||
+    e2e_fail "the form came back $((SECONDS - rel_activated_at)) s after the activation"
+}
+cell_hung_target() {
+  REL_ACTIVATE=rel_activate_and_time REL_AFTER_GRAB=rel_check_grab_time \
+    cell_target --when-active hang "$REL_TARGET_TITLE" 300 200 320 240
+}
+rel_row hangs 'The target stops answering once it is activated (the title is read within 2 s; the form is back within 12 s of the activation)'
+rel_cells cell_hung_target
 rel_row minimised 'The target minimises itself once it is activated'
 rel_cells cell_target --when-active minimise "$REL_TARGET_TITLE" 300 200 320 240
 rel_row client-1x1 'The target'"'"'s client area is 1 x 1'

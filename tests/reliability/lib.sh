@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154  # globals shared across the sourced files
 # The reliability table's machinery, sourced after tests/e2e/lib.sh: rows, cells, what a cell saw
 # and the check of a cell against what it expected.
 #
@@ -22,13 +22,14 @@ REL_PROBE="${ZP_WIN_BUILD:-}/tests/e2e/e2e_probe.exe"
 REL_OK=1
 REL_CANCEL=2
 
-# rel_escape [DIR_WINDOWS_PATH] : stdin's bytes on one line: CR, LF and tab as \r \n \t, other
-# bytes outside printable ASCII as \xNN, "|" as "\|" (it ends a table cell), a run of ten or more of
-# one character as c{N}, and the Windows path given as <dir>.
+# rel_escape [DIR_WINDOWS_PATH] : stdin's bytes on one line, as C writes them: "\" as \\, CR, LF
+# and tab as \r \n \t, other bytes outside printable ASCII as \xNN; "|" as "\|" (it ends a table
+# cell), a run of ten or more of one character as c{N}, and the Windows path given as <dir>.
 rel_escape() {
   REL_ESCAPE_DIR=${1:-} perl -0777 -ne '
     my $dir = $ENV{REL_ESCAPE_DIR};
     s/\Q$dir\E/<dir>/g if length $dir;
+    s/\\/\\\\/g;
     s/\r/\\r/g; s/\n/\\n/g; s/\t/\\t/g;
     s/([^\x20-\x7e])/sprintf("\\x%02x", ord $1)/ge;
     s/\|/\\|/g;

@@ -3,7 +3,8 @@
 # same time (each on an X display and a Wine prefix of its own), writes docs/reliability.md from
 # what happened and checks every cell against the outcome it expected. Names each failed cell;
 # last line "reliability: N passed, F failed", one count per cell; exits non-zero when any failed.
-#   REL_ONLY=REGEX   runs only the rows whose id matches (the table still lists every row)
+#   REL_ONLY=REGEX   runs only the rows whose id matches (the table still shows every row, with the
+#                    results an earlier run left for the others)
 #   REL_TOOLS_RUN="zonepick ..."   runs only these tools' columns
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,7 +13,6 @@ source "$here/lib.sh"
 source "$here/tools.sh"
 logs="$ZP_ROOT/build/reliability/logs"
 mkdir -p "$logs" "$ZP_ROOT/docs"
-[ -n "${REL_ONLY:-}" ] || rm -rf "$REL_RESULTS"
 
 workers=()
 stop_workers() { for pid in "${workers[@]}"; do kill -- -"$pid" 2>/dev/null || true; done; }

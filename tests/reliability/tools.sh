@@ -269,24 +269,41 @@ rel_previous_description() {
   esac
 }
 
+# In the scratch folder, by its full Windows name.
+rel_in_dir() { printf '%s\\%s' "$REL_DIR_WINDOWS" "$1"; }
+
+# rel_shown NAME : a name as boxes show it, escaped as the table shows it.
+rel_shown() { printf '%s' "$1" | rel_escape "$REL_DIR_WINDOWS"; }
+
+# rel_use_file ARGUMENT SETUP : the cell's file is the one ARGUMENT names (the label edition writes
+# it with ".cfg" appended), in the state SETUP (rel_prepare); sets REL_WRITTEN and REL_ARGUMENTS,
+# the proto's with a second argument so that it writes. An empty argument names no file: whatever
+# appears then is a leftover.
+rel_use_file() {
+  REL_ARGUMENTS=("$1")
+  [ "$REL_TOOL" != zonepick-proto ] || REL_ARGUMENTS+=(second)
+  REL_WRITTEN=""
+  if [ -n "$1" ]; then
+    REL_WRITTEN=$(rel_unix_path "$1")
+    [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
+  fi
+  rel_prepare "$2"
+}
+
+# rel_use_region_file SETUP : the file most cells use, <dir>\region.txt.
+rel_use_region_file() { rel_use_file "$(rel_in_dir region.txt)" "$1"; }
+REL_REGION_SHOWN='<dir>\\region.txt'
+
 # rel_file_cell ARGUMENT saved|refused [REASON] : the tool started with ARGUMENT (and the proto with
 # a second one), one selection, then the tool ended: after a save the way it finishes, after a
 # refusal (OK in the clear box, the tool still running) the way it aborts. Settings:
 #   REL_SETUP   the written file's state before (rel_prepare; default previous)
-#   REL_SHOWN   the argument as boxes show it (default: the argument itself)
+#   REL_SHOWN   the argument as boxes show it, in the ANSI code page (default: the argument)
 rel_file_cell() {
   local argument=$1 outcome=$2 reason=${3:-} shown setup=${REL_SETUP:-previous} ending
-  # An empty argument names no file: whatever appears is a leftover.
-  REL_WRITTEN=""
-  if [ -n "$argument" ]; then
-    REL_WRITTEN=$(rel_unix_path "$argument")
-    [ "$REL_TOOL" != zonepick-label ] || REL_WRITTEN+=.cfg
-  fi
-  shown=${REL_SHOWN-$(printf '%s' "$argument" | rel_escape "$REL_DIR_WINDOWS")}
-  rel_prepare "$setup"
-  local -a arguments=("$argument")
-  [ "$REL_TOOL" != zonepick-proto ] || arguments+=(second)
-  rel_start_tool "${arguments[@]}"
+  shown=$(rel_shown "${REL_SHOWN-$argument}")
+  rel_use_file "$argument" "$setup"
+  rel_start_tool "${REL_ARGUMENTS[@]}"
   # The folder goes while the tool runs.
   [ "$setup" != removed ] || rm -rf "$(dirname "$REL_WRITTEN")"
   rel_select

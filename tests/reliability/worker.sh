@@ -6,7 +6,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # A display and prefix of its own, whatever the caller had.
 unset ZP_USE_DISPLAY ZP_WINEPREFIX
 export ZP_WINEPREFIX_TAG="reliability-$1"
-source "$here/../../tools/wine-env.sh" || exit 1
+source "$here/../../tools/wine-env.sh" || { echo "worker $1: no display or Wine prefix" >&2; exit 1; }
 source "$here/../e2e/lib.sh"
 source "$here/lib.sh"
 source "$here/tools.sh"
