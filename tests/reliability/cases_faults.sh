@@ -21,9 +21,17 @@ rel_row folder-removed 'The file'"'"'s folder, with the previous file, is remove
 rel_cells cell_folder_removed
 
 # When the kill comes, in seconds after the input that completes a save is sent: the save follows
-# that input within a few milliseconds, so the early kills come before it, the later ones after,
-# and some between the temporary file and the replace.
-REL_KILL_DELAYS=(0 0.005 0.01 0.02 0.03 0.05 0.08 0.12)
+# a mouse button's release within a few milliseconds, the title dialog's OK (the main tool, pressed
+# by a program that takes a moment to start) once Wine has hidden the dialog, some 2 s later; so
+# the early kills come before it, the later ones after, and some between the temporary file and
+# the replace.
+rel_kill_delays() {
+  if [ "$REL_TOOL" = zonepick ]; then
+    echo 0 1 1.5 2 2.25 2.5 3 4
+  else
+    echo 0 0.005 0.01 0.02 0.03 0.05 0.08 0.12
+  fi
+}
 
 # One round: the tool started, a selection at a place of its own so that its bytes differ from the
 # file's, the tool killed DELAY after the input that completes the save. Sets REL_ROUND_NEW to the
@@ -38,24 +46,26 @@ rel_kill_round() {
   local y2=$((e2e_y + top + 50))
   xdotool mousemove "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2 mousemove "$x2" "$y2" sleep 0.2 ||
     e2e_fail "the drag failed"
-  local -a completing=(mouseup 1)
+  local -a completing=(xdotool mouseup 1)
   if [ "$REL_TOOL" = zonepick ]; then
-    # The title dialog's OK completes this tool's save: Return, with the pointer over the dialog.
+    # The title dialog's OK completes this tool's save.
     xdotool mouseup 1
     rel_wait_boxes "$((REL_BOXES_TAKEN + 1))"
     REL_BOXES_TAKEN=$((REL_BOXES_TAKEN + 1))
-    e2e_wait_window '^Edit Window Title$'
-    e2e_geometry "$E2E_WINDOW"
-    xdotool mousemove $((e2e_x + e2e_width / 2)) $((e2e_y + 10)) sleep 0.3
-    completing=(key Return)
+    local box
+    box=$(grep '^box ' "$REL_OUT/watch" | sed -n "${REL_BOXES_TAKEN}p" | cut -d' ' -f2)
+    completing=("$ZP_WINE" "$REL_PROBE" answer "$box" "$REL_OK")
   fi
   (
     sleep "$delay"
     kill -9 "$REL_PID"
   ) &
   killer=$!
-  xdotool "${completing[@]}"
+  "${completing[@]}"
   wait "$killer" "$REL_PID" 2>/dev/null
+  # A box the killed tool showed at the last moment is no box the next round answers.
+  sleep 0.2
+  REL_BOXES_TAKEN=$(grep -c '^box ' "$REL_OUT/watch")
   if [ "$REL_TOOL" = zonepick-proto ]; then
     REL_ROUND_NEW=$(printf '%d 10 %d 50' $((10 + offset)) $((60 + offset)) | rel_escape)
   else
@@ -66,7 +76,9 @@ rel_kill_round() {
 cell_killed_mid_save() {
   rel_use_region_file previous
   local old round=0 delay outcomes=""
-  for delay in "${REL_KILL_DELAYS[@]}"; do
+  local -a delays
+  read -r -a delays <<<"$(rel_kill_delays)"
+  for delay in "${delays[@]}"; do
     round=$((round + 1))
     old=$(rel_escape <"$REL_WRITTEN")
     rel_kill_round "$delay" "$((round * 5))"
@@ -82,7 +94,7 @@ cell_killed_mid_save() {
   REL_KILLED=1
   rel_watch_boxes
   rel_file_cell "$(rel_in_dir region.txt)" saved
-  rel_expect "after each of ${#REL_KILL_DELAYS[@]} kills (0 to 0.12 s after the input that completes the save) the old or the new bytes, never a mix; temporary files of killed runs may stay; then a save works: saved, exit code 0" \
+  rel_expect "after each of ${#delays[@]} kills (0 to ${delays[-1]} s after the input that completes the save) the old or the new bytes, never a mix; temporary files of killed runs may stay; then a save works: saved, exit code 0" \
     "$(cat "$REL_OUT/expected-boxes")" "$(rel_new_bytes | rel_escape)" \
     "none besides temporary files of killed runs" "$(cat "$REL_OUT/expected-exit")"
 }
