@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything, then runs every test: the native unit and scenario tests, a check of what the
 # shipped 32-bit programs are made of, the Wine unit tests and the end-to-end cases, the last two
-# under one X display and one Wine prefix. Exits non-zero when anything failed; the last line is
-# the tally "N passed, N failed" (native and Wine tests count one per test, programs and
-# end-to-end cases one each, a suite that could not run as one failure).
+# under one X display and one Wine prefix, and the reliability table (docs/reliability.md, made
+# anew). Exits non-zero when anything failed; the last line is the tally "N passed, N failed"
+# (native and Wine tests count one per test, programs, end-to-end cases and table cells one each,
+# a suite that could not run as one failure).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 1
