@@ -133,11 +133,11 @@ rel_tour_box() {
 # and the confirmation.
 cell_box_tour() {
   REL_AT_BOX_KIND=$1
-  local hook=rel_keys_and_drag_at_box shown=$REL_REGION_SHOWN error_shown=$REL_REGION_SHOWN
+  local hook=rel_keys_and_drag_at_box shown=$REL_REGION_SHOWN error_shown
+  error_shown=$(rel_written_shown "$REL_REGION_SHOWN")
   [ "$1" != close ] || hook=rel_close_at_box
   local -a tour_boxes=()
   local tour_saved="" identity=$REL_TARGET_LINE
-  [ "$REL_TOOL" != zonepick-label ] || error_shown+=.cfg
   rel_open_target "$REL_TARGET_TITLE" 300 200 320 240
   rel_use_region_file readonly
   REL_AT_BOX=$hook
@@ -211,6 +211,22 @@ rel_row keys-at-boxes 'At every kind of box (a read-only file refused, then made
 rel_cells cell_box_tour keys
 rel_row close-at-boxes 'At every kind of box: a close request to the form'
 rel_cells cell_box_tour close
+
+# Cancel in the error box ends the tool with exit code 1, the file as it was (the proto's error box
+# has OK alone).
+cell_cancel_in_error_box() {
+  rel_use_region_file readonly
+  rel_start_tool "${REL_ARGUMENTS[@]}"
+  rel_select
+  rel_answer "$REL_CANCEL"
+  rel_end_with "$REL_PID" Cancel
+  rel_expect "refused in a clear box (\"Access denied\"); Cancel ends the tool with exit code 1, the file as it was" \
+    "$(rel_boxes_before_selection "$REL_REGION_SHOWN")
+$(rel_box_error "$(rel_written_shown "$REL_REGION_SHOWN")" "Access denied")" \
+    "$(rel_previous_bytes | rel_escape)" none "1 (Cancel)"
+}
+rel_row cancel-in-error-box 'Cancel in the error box of a refused save (a read-only file)'
+rel_edition_cells cell_cancel_in_error_box
 
 # During the blink after a grab: a right click on the label, and queued behind it a left click on
 # the label and a drag over the picture; the tool ends at once, with no second grab and no file.

@@ -59,7 +59,6 @@ rel_target_cell() {
 }
 
 REL_TARGET_TITLE="Zonepick target"
-rel_target_at() { printf '%s\n' "$1" 300 200 "${2:-320}" "${3:-240}"; }
 
 cell_no_foreground() { REL_ACTIVATE=rel_nothing rel_target_cell '\|\|'; }
 rel_row no-foreground 'No window is activated during the wait'

@@ -274,6 +274,8 @@ rel_in_dir() { printf '%s\\%s' "$REL_DIR_WINDOWS" "$1"; }
 
 # rel_shown NAME : a name as boxes show it, escaped as the table shows it.
 rel_shown() { printf '%s' "$1" | rel_escape "$REL_DIR_WINDOWS"; }
+# rel_written_shown SHOWN : the file written for the shown argument, as error boxes name it.
+rel_written_shown() { [ "$REL_TOOL" = zonepick-label ] && echo "$1.cfg" || echo "$1"; }
 
 # rel_use_file ARGUMENT SETUP : the cell's file is the one ARGUMENT names (the label edition writes
 # it with ".cfg" appended), in the state SETUP (rel_prepare); sets REL_WRITTEN and REL_ARGUMENTS,
@@ -322,7 +324,7 @@ $(rel_box_created "$shown")" \
       "$(rel_new_bytes | rel_escape)" none "0 $ending"
   else
     local error_shown=$shown
-    [ "$REL_TOOL" != zonepick-label ] || [ -z "$argument" ] || error_shown+=.cfg
+    [ -z "$argument" ] || error_shown=$(rel_written_shown "$shown")
     rel_expect "refused in a clear box (\"$reason\"), previous state kept, tool still running; then $(rel_abort_words)" \
       "$(rel_boxes_before_selection "$shown")
 $(rel_box_error "$error_shown" "$reason")" \
