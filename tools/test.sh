@@ -91,6 +91,10 @@ run_ctest sanitized build/native-sanitized
 run_suite package 300 tests/package/check_executables.sh build/win32
 tally_summary package
 
+# The release packages, made twice and read back: "release: N passed, F failed".
+run_suite release 1800 tests/package/check_release.sh
+tally_summary release
+
 source tools/wine-env.sh || { tally wine-setup 0 1; finish; }
 zp_at_exit stop_suite  # wine-env.sh took over the exit trap
 

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the tools' globals come from tool_steps.sh
 # The user guide's batch example end to end: docs/pick-region.bat as it stands, beside zonepick.exe
 # as in the package, run by Wine's cmd; the person grabs, selects and finishes, or aborts, and the
 # example reports the region or the abort with its exit code. Wine has no PowerShell, so the guide's

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the tools' globals come from tool_steps.sh
 # zonepick.exe end to end: a real grab of e2e_target.exe, real drags over the picture, the region
 # file's bytes and the exit codes. Sourced by run_e2e.sh after lib.sh and tool_steps.sh.
 

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the tools' globals come from tool_steps.sh
 # zonepick-keys.exe end to end: its plain boxes (captioned like its form, so a box is told from the
 # form by the form's known window), a real grab from the target's own device context, a real drag,
 # the region file's bytes and both exit codes. Sourced by run_e2e.sh after lib.sh and

@@ -1,4 +1,6 @@
-# shellcheck shell=bash disable=SC2154  # e2e_x, e2e_y... come from lib.sh's e2e_geometry
+# shellcheck shell=bash disable=SC2154,SC2034
+# (e2e_x, e2e_y... come from lib.sh's e2e_geometry; the *_pid, *_form and *_box globals set here
+# are read by the case files.)
 # The steps a person takes with each tool: start it, grab e2e_target.exe, answer its boxes. Shared
 # by the end-to-end cases and tools/screenshots.sh; sourced after lib.sh. A grab clicks the target
 # (lib.sh's E2E_TARGET, opened with e2e_open_target) within the tool's 5 s wait.
