@@ -83,9 +83,4 @@ class BandOnPicker {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bench::BandDrag drag = bench::BandDragArguments(argc, argv);
-  BandOnPicker band(drag);
-  bench::MeasureBand(band, kRepaints, drag, bench::BandRounds(argc, argv));
-  return 0;
-}
+int main(int argc, char** argv) { return bench::MeasureBand<BandOnPicker>(argc, argv, kRepaints); }

@@ -37,13 +37,19 @@ inline void PaintStripes(HDC dc, int width, int height) {
   }
 }
 
-// Drags with every way of repainting, ROUNDS each, taking turns so that a machine slowing down
-// weighs on all alike, and prints NAME_ms, the median time per move, and NAME_px, the pixels a move
-// repaints. The first drag of each way paints for the first time: it counts the pixels and is not
-// timed. Band::Drag(way, pixels) makes one drag, returns its milliseconds per move and, given
-// pixels, adds to it what each move repaints.
+// band_bench.exe's and band_floor.exe's whole run: from the command line [WIDTH HEIGHT [MOVES
+// [ROUNDS]]] (default 3840 x 2160, 100 moves, 5 rounds) makes Band(drag), then drags with every way
+// of repainting, ROUNDS each, taking turns so that a machine slowing down weighs on all alike, and
+// prints NAME_ms, the median time per move, and NAME_px, the pixels a move repaints. The first
+// drag of each way paints for the first time: it counts the pixels and is not timed.
+// Band::Drag(way, pixels) makes one drag, returns its milliseconds per move and, given pixels, adds
+// to it what each move repaints.
 template <class Band, class Way, std::size_t kWays>
-void MeasureBand(Band& band, const Way (&ways)[kWays], const BandDrag& drag, int rounds) {
+int MeasureBand(int argc, char** argv, const Way (&ways)[kWays]) {
+  const BandDrag drag{IntArgument(argc, argv, 1, 3840, 64), IntArgument(argc, argv, 2, 2160, 64),
+                      IntArgument(argc, argv, 3, 100, 1)};
+  const int rounds = IntArgument(argc, argv, 4, 5, 1);
+  Band band(drag);
   std::vector<double> pixels(kWays);
   for (std::size_t way = 0; way < kWays; ++way) band.Drag(ways[way], &pixels[way]);
   std::vector<std::vector<double>> per_move(kWays);
@@ -55,13 +61,7 @@ void MeasureBand(Band& band, const Way (&ways)[kWays], const BandDrag& drag, int
     PrintFigure((name + "_ms").c_str(), Median(per_move[way]));
     PrintFigure((name + "_px").c_str(), pixels[way] / drag.moves);
   }
+  return 0;
 }
-
-// The drag's size and length from the command line: [WIDTH HEIGHT [MOVES [ROUNDS]]].
-inline BandDrag BandDragArguments(int argc, char** argv) {
-  return {IntArgument(argc, argv, 1, 3840, 64), IntArgument(argc, argv, 2, 2160, 64),
-          IntArgument(argc, argv, 3, 100, 1)};
-}
-inline int BandRounds(int argc, char** argv) { return IntArgument(argc, argv, 4, 5, 1); }
 
 }  // namespace bench

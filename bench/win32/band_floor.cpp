@@ -97,9 +97,4 @@ class BandOnWindow {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bench::BandDrag drag = bench::BandDragArguments(argc, argv);
-  BandOnWindow band(drag);
-  bench::MeasureBand(band, kWays, drag, bench::BandRounds(argc, argv));
-  return 0;
-}
+int main(int argc, char** argv) { return bench::MeasureBand<BandOnWindow>(argc, argv, kWays); }
