@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
   std::optional<bench::BenchPicker> picker;
   std::optional<TMainForm> proto;
   std::function<void(ui::Bitmap&)> capture;
-  if (std::strcmp(tool, "screen") == 0 || std::strcmp(tool, "client") == 0) {
-    picker.emplace(desktop, tool[0] == 's' ? common::CaptureSource::Screen
-                                           : common::CaptureSource::ClientContext);
+  const bool screen = std::strcmp(tool, "screen") == 0;
+  if (screen || std::strcmp(tool, "client") == 0) {
+    picker.emplace(desktop,
+                   screen ? common::CaptureSource::Screen : common::CaptureSource::ClientContext);
     capture = [&](ui::Bitmap& picture) { picker->GrabClientArea(picture); };
   } else if (std::strcmp(tool, "proto") == 0) {
     proto.emplace(desktop);
