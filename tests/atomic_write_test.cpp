@@ -68,7 +68,9 @@ TEST_F(WriteFileAtomicallyTest, LeftoverFilesUnderTemporaryNamesAreNeverTouched)
   EXPECT_EQ(files.files[kName], "new bytes");
   EXPECT_EQ(files.files.size(), 4u);
   for (const auto& [name, bytes] : files.files) {
-    if (name != kName) EXPECT_EQ(bytes, "stale") << name;
+    if (name != kName) {
+      EXPECT_EQ(bytes, "stale") << name;
+    }
   }
 
   // A folder full of them: the file is written in place.

@@ -36,11 +36,16 @@ struct Label : fixtures::Session<TMainForm> {
 TEST(LabelStart, ShowsOnlyTheWindowAndKeepsTheHint) {
   Label run;
   std::string hint;
-  run.Then(sim::Check([&] { hint = run.desktop->MainForm().GetImage()->Hint(); })).Go();
+  ui::FormSettings settings;
+  run.Then(sim::Check([&] {
+    hint = run.desktop->MainForm().GetImage()->Hint();
+    settings = run.desktop->MainForm().Settings();
+  }));
+  run.Go();
   EXPECT_THAT(run.desktop->Log(), ElementsAre("form shown"));
   EXPECT_EQ(hint, "Select a region");
-  EXPECT_EQ(run.desktop->MainForm().Settings().Border, ui::BorderStyle::Sizeable);
-  EXPECT_TRUE(run.desktop->MainForm().Settings().Maximized);
+  EXPECT_EQ(settings.Border, ui::BorderStyle::Sizeable);
+  EXPECT_TRUE(settings.Maximized);
 }
 
 TEST(LabelStart, WithoutAnArgumentShowsOnlyUsageAndEndsWithExitCode1) {
@@ -152,6 +157,18 @@ TEST(LabelMouse, InputQueuedBehindAnAbortDuringTheBlinkDoesNothing) {
   EXPECT_EQ(run.Go(), 1);
   EXPECT_EQ(fixtures::LinesStartingWith(*run.desktop, "form hidden").size(), 1u);
   EXPECT_TRUE(run.desktop->Files().files.empty());
+}
+
+// The label edition has no key handler, yet the arrow keys move the pointer and the band follows.
+TEST(LabelMouse, TheArrowKeysMoveThePointerThoughTheFormHasNoKeyHandler) {
+  Label run;
+  std::string readout;
+  run.GrabAndWait().Then(sim::Press(10, 20)).Then(sim::Key(ui::kKeyRight, ui::ssShift));
+  run.Then(sim::Key(ui::kKeyDown)).Then(sim::Check([&] {
+    readout = run.desktop->MainForm().GetImage()->Aids()->ReadoutText;
+  }));
+  run.Go();
+  EXPECT_EQ(readout, "10, 20  10 x 1");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/fixtures.h"
 #include "tests/session.h"
 #include "ui/program.h"
@@ -40,14 +42,15 @@ struct Zonepick : fixtures::Session<TMainForm> {
 
 TEST(ZonepickStart, ExplainsTheKeysNamesTheFileAndWaits) {
   Zonepick run({"C:\\my files\\region 1.txt", "ignored"});
-  run.Go();
+  ui::FormSettings settings;
+  run.Then(sim::Check([&] { settings = run.desktop->MainForm().Settings(); })).Go();
   EXPECT_THAT(run.desktop->Log(),
               ElementsAre("form to front", kInstructions + "C:\\my files\\region 1.txt",
                           "hint: C:\\my files\\region 1.txt", "form shown"));
   EXPECT_TRUE(run.desktop->StillRunning());
-  EXPECT_TRUE(run.desktop->MainForm().Settings().Maximized);
-  EXPECT_EQ(run.desktop->MainForm().Settings().Border, ui::BorderStyle::None);
-  EXPECT_EQ(run.desktop->MainForm().Settings().Color, ui::clRed);
+  EXPECT_TRUE(settings.Maximized);
+  EXPECT_EQ(settings.Border, ui::BorderStyle::None);
+  EXPECT_EQ(settings.Color, ui::clRed);
 }
 
 TEST(ZonepickStart, WithoutAnArgumentShowsUsageAndEndsWithExitCode1) {
@@ -256,7 +259,9 @@ TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
     Zonepick run;
     run.desktop->Windows().no_screen_context = true;
     run.desktop->error_answers.push_back(!cancel);
-    run.Grab().Then(sim::Key(ui::kKeyF8)).Go();
+    std::optional<bool> on_top;
+    run.Grab().Then(sim::Check([&] { on_top = run.desktop->MainForm().StaysOnTop(); }));
+    run.Then(sim::Key(ui::kKeyF8)).Go();
     std::vector<std::string> expected = {kHideBox, "form hidden", "sleep 5000", "form shown",
                                          "error box (OK, Cancel) Zonepick: hdcSrc returned nil."};
     if (cancel) {
@@ -265,9 +270,9 @@ TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
     } else {
       expected.push_back(kRemindBox);
       EXPECT_TRUE(run.desktop->StillRunning());
+      EXPECT_EQ(on_top, false) << "back, but not on top";
     }
     EXPECT_EQ(run.LogFrom(kHideBox), expected);
-    EXPECT_FALSE(run.desktop->MainForm().StaysOnTop());
     EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
   }
 }
@@ -374,6 +379,30 @@ TEST(ZonepickFaults, ACloseRequestWhileABoxIsOpenIsHandledAsAnyOther) {
   EXPECT_EQ(during_dialog.Outcome(), 0);
   EXPECT_EQ(during_dialog.File(),
             "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n10\r\n10\r\n");
+}
+
+// While the left button drags, the readout says what the file will hold and the loupe follows the
+// pointer; the arrow keys move the pointer by a pixel (ten with Shift). After the release nothing
+// of them is left and the picture is the capture.
+TEST(ZonepickAids, TheReadoutAndLoupeFollowTheDragAndGoAtTheRelease) {
+  Zonepick run;
+  std::vector<std::string> readouts;
+  const auto look = [&] {
+    const auto& aids = run.desktop->MainForm().GetImage()->Aids();
+    readouts.push_back(aids ? aids->ReadoutText : "none");
+  };
+  run.Grab().Then(sim::Press(110, 70)).Then(sim::Check(look)).Then(sim::Move(10, 20));
+  run.Then(sim::Check(look)).Then(sim::Key(ui::kKeyLeft)).Then(sim::Key(ui::kKeyUp, ui::ssShift));
+  run.Then(sim::Check(look)).Then(sim::Release(9, 10)).Then(sim::Check(look)).Go();
+  EXPECT_THAT(readouts,
+              ElementsAre("110, 70  0 x 0", "10, 20  100 x 50", "9, 10  101 x 60", "none"));
+  EXPECT_EQ(run.File(), "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n9\r\n10\r\n101\r\n60\r\n");
+  const auto& picture = *run.desktop->Picture();
+  for (std::int32_t y = 0; y < picture.Height(); ++y) {
+    for (std::int32_t x = 0; x < picture.Width(); ++x) {
+      ASSERT_EQ(picture.Pixel(x, y), fixtures::TargetPixel(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ using KeyCode = std::uint16_t;
 constexpr KeyCode kKeyF7 = 118;
 constexpr KeyCode kKeyF8 = 119;
 constexpr KeyCode kKeyF9 = 120;
+constexpr KeyCode kKeyLeft = 37;
+constexpr KeyCode kKeyUp = 38;
+constexpr KeyCode kKeyRight = 39;
+constexpr KeyCode kKeyDown = 40;
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 

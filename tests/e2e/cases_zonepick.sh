@@ -133,7 +133,25 @@ zonepick_close_while_the_confirmation_is_open() {
   e2e_expect_bytes "$region" '||\r\n1\r\n30\r\n40\r\n100\r\n60\r\n'
 }
 
+# The arrow keys move the pointer by a pixel (ten with Shift) while the button is held, so the drag
+# ends on the exact pixel wanted.
+zonepick_drag_with_the_arrow_keys() {
+  local region="$E2E_DIR/region.txt"
+  zonepick_start "$region"
+  e2e_geometry "$zonepick_form"
+  xdotool mousemove $((e2e_x + 30)) $((e2e_y + 40)) sleep 0.3 mousedown 1 sleep 0.3 \
+    key --delay 100 Right Right Right shift+Down shift+Down Down sleep 0.5 mouseup 1 ||
+    e2e_fail "the keyboard drag failed"
+  e2e_wait_window '^Edit Window Title$'
+  e2e_key "$E2E_WINDOW" Return
+  zonepick_dismiss_information
+  e2e_key "$zonepick_form" F8
+  e2e_expect_exit_code "$zonepick_pid" 0
+  e2e_expect_bytes "$region" '||\r\n1\r\n30\r\n40\r\n3\r\n21\r\n'
+}
+
 e2e_case zonepick-grab-select-finish zonepick_grab_select_and_finish
+e2e_case zonepick-drag-with-arrow-keys zonepick_drag_with_the_arrow_keys
 e2e_case zonepick-without-argument zonepick_without_argument
 e2e_case zonepick-error-box-cancel zonepick_cancel_in_the_error_box
 e2e_case zonepick-exact-file-names zonepick_writes_exactly_the_named_file

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/bitmap_pattern.h"
+#include "ui/drag_aids.h"
 #include "ui/win32/dib_bitmap.h"
 #include "ui/win32/form_window.h"
 
@@ -369,6 +371,100 @@ TEST_F(FormTest, APressCapturesTheMouseForItsControlUntilTheRelease) {
                                       "move " + left + " 10,20",
                                       "move " + left + " 30," + std::to_string(strip_y),
                                       "up 0 30," + std::to_string(strip_y)}));
+}
+
+void KeyPress(WORD key, DWORD flags = 0) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  ::SendInput(1, &input, sizeof(input));
+}
+
+// What the control shows on the screen, copied from its own device context.
+std::vector<ui::Color> ShownPixels(HWND control, int width, int height) {
+  win32::DibBitmap copy;
+  copy.Resize(width, height);
+  win32::WindowDc dc(control, ::GetDC(control));
+  ::BitBlt(copy.Dc(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY);
+  return test::Pixels(copy);
+}
+
+class DragAidsTest : public FormTest {
+ protected:
+  DragAidsTest() : form_(app_, Settings()), image_(form_.AddImage({})) {
+    auto& picture = static_cast<win32::DibBitmap&>(image_.PictureBitmap());
+    picture.Resize(kClientWidth, kClientHeight);
+    test::PaintPattern(picture);
+    captured_ = test::Pixels(picture);
+    image_.OnMouseMove = [this](ui::ShiftState shift, std::int32_t x, std::int32_t y) {
+      if (shift & ui::ssLeft) moves_.push_back({x, y});
+    };
+    form_.Show();
+    window_ = Child(form_, "ZonepickImage");
+    ::GetWindowRect(window_, &place_);
+    Settle();
+  }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      ::Sleep(30);
+      app_.ProcessMessages();
+    }
+  }
+
+  win32::FormWindow form_;
+  ui::Image& image_;
+  HWND window_ = nullptr;
+  RECT place_{};
+  std::vector<ui::Color> captured_;
+  std::vector<ui::Point> moves_;
+};
+
+// The arrow keys move the pointer one pixel, ten with Shift, and a held button's drag follows.
+TEST_F(DragAidsTest, ArrowKeysMoveThePointerAndTheDragFollows) {
+  MouseAt(place_, 50, 60, MOUSEEVENTF_LEFTDOWN);
+  Settle();
+  for (const WORD key : {WORD(VK_RIGHT), WORD(VK_RIGHT), WORD(VK_UP)}) {
+    KeyPress(key);
+    KeyPress(key, KEYEVENTF_KEYUP);
+  }
+  KeyPress(VK_SHIFT);
+  KeyPress(VK_DOWN);
+  KeyPress(VK_DOWN, KEYEVENTF_KEYUP);
+  KeyPress(VK_SHIFT, KEYEVENTF_KEYUP);
+  Settle();
+  ASSERT_FALSE(moves_.empty());
+  EXPECT_EQ(moves_.back(), (ui::Point{52, 69}));
+  POINT pointer{};
+  ::GetCursorPos(&pointer);
+  MouseAt(place_, pointer.x - place_.left, pointer.y - place_.top, MOUSEEVENTF_LEFTUP);
+  Settle();
+}
+
+// Over the picture while the left button drags, gone with the release: the screen then shows the
+// picture pixel for pixel, which never held them.
+TEST_F(DragAidsTest, TheLoupeMagnifiesThePictureAndNothingIsLeftAfterTheRelease) {
+  MouseAt(place_, 100, 80, MOUSEEVENTF_LEFTDOWN);
+  Settle();
+  MouseAt(place_, 140, 90, 0);
+  Settle();
+  const std::vector<ui::Color> during = ShownPixels(window_, kClientWidth, kClientHeight);
+  EXPECT_NE(during, captured_);
+  // Each magnified pixel is a square of the picture pixel around the pointer, (140, 90) in the
+  // middle; the loupe stands where the layout puts it.
+  const ui::Rect loupe =
+      ui::LayOutDragAids({100, 80}, {140, 90}, {kClientWidth, kClientHeight}, {60, 20}).Loupe;
+  for (const int offset : {-7, -3, 5, 7}) {
+    const int x = loupe.left + 1 + (7 + offset) * ui::kLoupeZoom + 2;
+    const int y = loupe.top + 1 + (7 - offset) * ui::kLoupeZoom + 5;
+    EXPECT_EQ(during[size_t(y) * kClientWidth + size_t(x)],
+              test::PatternPixel(140 + offset, 90 - offset))
+        << offset;
+  }
+  MouseAt(place_, 140, 90, MOUSEEVENTF_LEFTUP);
+  Settle();
+  EXPECT_EQ(ShownPixels(window_, kClientWidth, kClientHeight), captured_);
+  EXPECT_EQ(test::Pixels(static_cast<win32::DibBitmap&>(image_.PictureBitmap())), captured_);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/sim/app.h"
 
+#include "ui/pointer_keys.h"
 #include "ui/sim/desktop.h"
 
 namespace sim {
@@ -72,6 +73,14 @@ void App::Dispatch(const Input& input) {
   Form& form = desktop_.MainForm();
   switch (input.What) {
     case Input::Kind::Key: {
+      if (const auto step = ui::PointerStep(input.Key, input.Shift)) {
+        // As on the real desktop: the pointer moves, and its move reaches the controls.
+        Input moved = pointer_;
+        moved.X += step->x;
+        moved.Y += step->y;
+        moved.Shift = held_;
+        Mouse(Input::Kind::MouseMove, moved);
+      }
       ui::KeyCode key = input.Key;
       if (form.OnKeyDown) form.OnKeyDown(key, input.Shift);
       break;
@@ -100,6 +109,14 @@ void App::Dispatch(const Input& input) {
 // As on the real desktop: a press captures the mouse for its control, which then gets the moves and
 // the release wherever the pointer is, in its own coordinates.
 void App::Mouse(Input::Kind kind, const Input& input) {
+  pointer_.Over = input.Over;
+  pointer_.X = input.X;
+  pointer_.Y = input.Y;
+  const ui::ShiftState button = input.Button == ui::MouseButton::Left    ? ui::ssLeft
+                                : input.Button == ui::MouseButton::Right ? ui::ssRight
+                                                                         : ui::ssMiddle;
+  if (kind == Input::Kind::MouseDown) held_ |= button;
+  if (kind == Input::Kind::MouseUp) held_ &= ~button;
   Form& form = desktop_.MainForm();
   const MouseTarget over = TargetOf(form, input.Over);
   MouseTarget target = over;
@@ -112,17 +129,18 @@ void App::Mouse(Input::Kind kind, const Input& input) {
   const std::int32_t y = input.Y + over.bounds.top - target.bounds.top;
   switch (kind) {
     case Input::Kind::MouseDown:
-      if (target.gesture->Press(input.Button) && target.image && target.image->OnMouseDown) {
-        target.image->OnMouseDown(input.Button, input.Shift, x, y);
-      }
+      if (!target.gesture->Press(input.Button) || !target.image) break;
+      target.image->AidsPress(input.Button, {x, y});
+      if (target.image->OnMouseDown) target.image->OnMouseDown(input.Button, input.Shift, x, y);
       break;
     case Input::Kind::MouseMove:
-      if (target.gesture->Move(input.Shift) && target.image && target.image->OnMouseMove) {
-        target.image->OnMouseMove(input.Shift, x, y);
-      }
+      if (!target.gesture->Move(input.Shift) || !target.image) break;
+      target.image->AidsMove({x, y});
+      if (target.image->OnMouseMove) target.image->OnMouseMove(input.Shift, x, y);
       break;
     default:
       if (!target.gesture->Release(input.Button)) break;
+      if (target.image) target.image->AidsStop();
       if (target.image && target.image->OnMouseUp) {
         target.image->OnMouseUp(input.Button, input.Shift, x, y);
       } else if (target.label && target.label->OnMouseUp && input.Over == Input::Control::Label) {

@@ -51,6 +51,9 @@ class App : public ui::Application {
   std::vector<std::string> command_line_;
   std::vector<std::string> exact_command_line_;
   std::deque<Input> inputs_;
+  // Where the pointer stands and which buttons are down, for the arrow keys that move it.
+  Input pointer_;
+  ui::ShiftState held_ = 0;
   bool terminated_ = false;
   bool process_ended_ = false;
 };

@@ -6,6 +6,32 @@
 
 namespace sim {
 
+namespace {
+
+// The simulated font: a fixed width per character and one line's height, with the readout's margin
+// and frame.
+ui::Size ReadoutBox(const std::string& text) {
+  return {static_cast<std::int32_t>(text.size()) * 6 + 10, 19};
+}
+
+}  // namespace
+
+Image::Image(Desktop& desktop, const ui::ImageSettings& settings)
+    : desktop_(desktop), hint_(settings.Hint), aids_(ReadoutBox) {}
+
+void Image::AidsPress(ui::MouseButton button, ui::Point at) {
+  if (button != ui::MouseButton::Left) return;
+  for (const ui::Rect& area : aids_.Start(at, VisibleSize())) Repaint(area);
+}
+
+void Image::AidsMove(ui::Point at) {
+  for (const ui::Rect& area : aids_.Follow(at, VisibleSize())) Repaint(area);
+}
+
+void Image::AidsStop() {
+  for (const ui::Rect& area : aids_.Stop()) Repaint(area);
+}
+
 ui::Bitmap& Image::PictureBitmap() {
   if (!picture_) MakePicture(0, 0);
   return *picture_;
@@ -20,16 +46,19 @@ ui::Canvas& Image::GetCanvas() {
 }
 
 void Image::MakePicture(std::int32_t width, std::int32_t height) {
-  picture_ = std::make_shared<Bitmap>(desktop_.max_bitmap_pixels, [this](const ui::Rect& area) {
-    // Only the part of a drawing that lies on the control has to reach the screen.
-    const ui::Rect shown{std::max(area.left, 0), std::max(area.top, 0),
-                         std::min(area.right, bounds_.Width()),
-                         std::min(area.bottom, bounds_.Height())};
-    if (!shown.IsEmpty()) desktop_.repainted_pixels += std::int64_t{shown.Width()} * shown.Height();
-  });
+  picture_ = std::make_shared<Bitmap>(desktop_.max_bitmap_pixels,
+                                      [this](const ui::Rect& area) { Repaint(area); });
   picture_->SetWidth(width);
   picture_->SetHeight(height);
   desktop_.SetMainPicture(picture_);
+}
+
+// Only the part of an area that lies on the control has to reach the screen.
+void Image::Repaint(const ui::Rect& area) {
+  const ui::Rect shown{std::max(area.left, 0), std::max(area.top, 0),
+                       std::min(area.right, bounds_.Width()),
+                       std::min(area.bottom, bounds_.Height())};
+  if (!shown.IsEmpty()) desktop_.repainted_pixels += std::int64_t{shown.Width()} * shown.Height();
 }
 
 void Image::SetHint(const std::string& hint) {

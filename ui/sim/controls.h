@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/drag_aids.h"
 #include "ui/mouse_gesture.h"
 #include "ui/sim/bitmap.h"
 
@@ -13,8 +14,7 @@ class Desktop;
 
 class Image : public ui::Image {
  public:
-  Image(Desktop& desktop, const ui::ImageSettings& settings)
-      : desktop_(desktop), hint_(settings.Hint) {}
+  Image(Desktop& desktop, const ui::ImageSettings& settings);
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;
@@ -28,17 +28,27 @@ class Image : public ui::Image {
   // Where the form's layout puts the control, in the form's client coordinates.
   void Place(const ui::Rect& bounds) { bounds_ = bounds; }
   ui::MouseGesture gesture;
+
+  // The drag aids, shown while a left-button gesture is on: the steps of the mouse that the
+  // desktop hands the picture before its handlers hear of them.
+  void AidsPress(ui::MouseButton button, ui::Point at);
+  void AidsMove(ui::Point at);
+  void AidsStop();
+  const std::optional<ui::DragAidsLayout>& Aids() const { return aids_.Shown(); }
   // Outlives the form, so that a test can look at the picture after the run.
   const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
 
  private:
   void MakePicture(std::int32_t width, std::int32_t height);
+  void Repaint(const ui::Rect& area);
+  ui::Size VisibleSize() const { return {bounds_.Width(), bounds_.Height()}; }
 
   Desktop& desktop_;
   std::string hint_;
   bool visible_ = true;
   ui::Rect bounds_;
   std::shared_ptr<Bitmap> picture_;
+  ui::DragAids aids_;
 };
 
 class Label : public ui::Label {

@@ -20,6 +20,8 @@ Form::Form(Desktop& desktop, const ui::FormSettings& settings)
   }
 }
 
+Form::~Form() { desktop_.FormGone(*this); }
+
 ui::Image& Form::AddImage(const ui::ImageSettings& settings) {
   image_ = std::make_unique<Image>(desktop_, settings);
   Layout();
@@ -53,7 +55,10 @@ void Form::Show() {
 
 void Form::Hide() {
   // A hidden form keeps no hold on the mouse.
-  if (image_) image_->gesture.CaptureLost();
+  if (image_) {
+    image_->gesture.CaptureLost();
+    image_->AidsStop();
+  }
   if (label_) label_->gesture.CaptureLost();
   visible_ = false;
   desktop_.Record("form hidden");

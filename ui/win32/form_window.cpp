@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/pointer_keys.h"
 #include "ui/win32/button_control.h"
 #include "ui/win32/colors.h"
 #include "ui/win32/image_control.h"
@@ -135,9 +136,15 @@ void FormWindow::Close() {
 bool FormWindow::PreviewKey(MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   auto* form = dynamic_cast<FormWindow*>(FromHandle(::GetAncestor(message.hwnd, GA_ROOT)));
-  if (!form || !form->OnKeyDown || (message.hwnd != form->Handle() && !form->key_preview_)) {
-    return false;
+  if (!form) return false;
+  if (const auto step =
+          ui::PointerStep(static_cast<ui::KeyCode>(message.wParam), KeyShiftState())) {
+    // The system turns the pointer's move into the mouse messages a real move would give.
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    ::SetCursorPos(pointer.x + step->x, pointer.y + step->y);
   }
+  if (!form->OnKeyDown || (message.hwnd != form->Handle() && !form->key_preview_)) return false;
   ui::KeyCode key = static_cast<ui::KeyCode>(message.wParam);
   form->OnKeyDown(key, KeyShiftState());
   if (key == 0) return true;

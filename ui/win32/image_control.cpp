@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/win32/drag_aids_painter.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/region_rects.h"
 #include "ui/win32/shift_state.h"
@@ -14,7 +15,13 @@ constexpr char kClassName[] = "ZonepickImage";
 }  // namespace
 
 ImageControl::ImageControl(FormWindow& form, const ui::ImageSettings& settings)
-    : BoundWindow(form.OwnerApp()), form_(form), align_(settings.Align), hint_(settings.Hint) {
+    : BoundWindow(form.OwnerApp()),
+      form_(form),
+      align_(settings.Align),
+      hint_(settings.Hint),
+      aids_([this](const std::string& text) {
+        return MeasureReadout(Handle(), form_.Font(), text);
+      }) {
   RegisterWindowClass(kClassName, 0);
   CreateHandle(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WindowPlace{}, form.Handle(),
                nullptr);
@@ -110,12 +117,15 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
       Paint();
       return 0;
     case WM_MOUSEMOVE:
-      if (OnMouseMove && gesture_.Move(MouseShiftState(w_param))) {
+      if (!gesture_.Move(MouseShiftState(w_param))) return 0;
+      Repaint(aids_.Follow({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
+      if (OnMouseMove) {
         OnMouseMove(MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
       }
       return 0;
     case WM_CAPTURECHANGED:
       gesture_.CaptureChanged(Handle(), reinterpret_cast<HWND>(l_param));
+      if (!gesture_.Active()) Repaint(aids_.Stop());
       return 0;
   }
   return Default(message, w_param, l_param);
@@ -123,6 +133,9 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
 
 void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
   if (!gesture_.Press(Handle(), button)) return;
+  if (button == ui::MouseButton::Left) {
+    Repaint(aids_.Start({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
+  }
   if (OnMouseDown) {
     OnMouseDown(button, MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
   }
@@ -132,6 +145,7 @@ void ImageControl::MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_para
   const int x = GET_X_LPARAM(l_param);
   const int y = GET_Y_LPARAM(l_param);
   if (!gesture_.Release(button)) return;
+  Repaint(aids_.Stop());
   RECT client{};
   ::GetClientRect(Handle(), &client);
   const bool click = button == ui::MouseButton::Left && ::PtInRect(&client, POINT{x, y});
@@ -139,15 +153,29 @@ void ImageControl::MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_para
   if (click && OnClick) OnClick();
 }
 
+ui::Size ImageControl::VisibleSize() const {
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  return {client.right, client.bottom};
+}
+
+void ImageControl::Repaint(const std::vector<ui::Rect>& areas) {
+  for (const ui::Rect& area : areas) PictureDamaged(area);
+}
+
 void ImageControl::Paint() {
   GdiObject<HRGN> update(::CreateRectRgn(0, 0, 0, 0));
   const bool have_region = update.Valid() && ::GetUpdateRgn(Handle(), update.Get(), FALSE) != ERROR;
   PaintSession paint(Handle());
-  if (!have_region) {
+  if (have_region) {
+    for (const RECT& area : RegionRects(update.Get())) PaintArea(paint.Dc(), area);
+  } else {
     PaintArea(paint.Dc(), paint.Area());
-    return;
   }
-  for (const RECT& area : RegionRects(update.Get())) PaintArea(paint.Dc(), area);
+  // Over the picture, clipped to what is repainted: the picture itself never holds them.
+  if (aids_.Shown()) {
+    PaintDragAids(paint.Dc(), *aids_.Shown(), picture_.get(), form_.Background(), form_.Font());
+  }
 }
 
 void ImageControl::PaintArea(HDC dc, const RECT& area) {

@@ -1,11 +1,13 @@
 // The picture control: shows its bitmap unscaled at its top-left corner, repaints only the pixels a
-// drawing changed, and reports the mouse of the gestures that begin on it, with capture.
+// drawing changed, reports the mouse of the gestures that begin on it, with capture, and shows the
+// drag aids over the picture while the left button drags.
 #pragma once
 
 #include <memory>
 #include <optional>
 
 #include "ui/controls.h"
+#include "ui/drag_aids.h"
 #include "ui/win32/bound_window.h"
 #include "ui/win32/child_control.h"
 #include "ui/win32/dib_bitmap.h"
@@ -47,6 +49,8 @@ class ImageControl : public ui::Image,
   void PaintArea(HDC dc, const RECT& area);
   void MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param);
   void MouseUp(ui::MouseButton button, WPARAM w_param, LPARAM l_param);
+  ui::Size VisibleSize() const;
+  void Repaint(const std::vector<ui::Rect>& areas);
 
   FormWindow& form_;
   ui::Align align_;
@@ -55,6 +59,7 @@ class ImageControl : public ui::Image,
   std::unique_ptr<DibBitmap> picture_;
   std::optional<Tooltip> tooltip_;
   CapturedGesture gesture_;
+  ui::DragAids aids_;
 };
 
 }  // namespace win32

@@ -15,6 +15,7 @@ class CapturedGesture {
     return true;
   }
   bool Move(ui::ShiftState shift) const { return gesture_.Move(shift); }
+  bool Active() const { return gesture_.Active(); }
   // Gives the capture back before the caller reports the release, so whatever the release's handler
   // opens (a box) gets the mouse.
   bool Release(ui::MouseButton button) {
