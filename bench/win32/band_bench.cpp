@@ -27,7 +27,7 @@ struct Repaint {
 };
 
 const Repaint kRepaints[] = {
-    {"outline", [](ui::Image&) {}},  // as the tools do: the outline's strips only
+    {"outline", [](ui::Image&) {}},  // as the tools do: the outline's strips and the drag aids
     {"whole", [](ui::Image& picture) { picture.PictureBitmap().Changed(); }},
 };
 
