@@ -122,4 +122,9 @@ done
 run_suite e2e 1800 tests/e2e/run_e2e.sh
 tally_summary e2e
 
+# The benchmarks once each at small sizes, under the same display and prefix: that they still run,
+# never what they measure. Counted as one.
+run_suite bench 300 tools/bench.sh --quick --no-build
+if [ "$suite_status" = 0 ]; then tally bench 1 0; else tally bench 0 1; fi
+
 finish
