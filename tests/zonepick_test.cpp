@@ -405,4 +405,23 @@ TEST(ZonepickAids, TheReadoutAndLoupeFollowTheDragAndGoAtTheRelease) {
   }
 }
 
+// A move repaints the band's strips and, with the aids, only the places the aids leave and take.
+TEST(ZonepickAids, AMoveRepaintsOnlyWhatTheAidsCover) {
+  std::int64_t with_aids = 0, without = 0;
+  for (const bool aids : {true, false}) {
+    Zonepick run;
+    std::int64_t before = 0;
+    std::int64_t& repainted = aids ? with_aids : without;
+    run.Grab().Then(sim::Check([&] { run.desktop->MainForm().GetImage()->SetDragAids(aids); }));
+    run.Then(sim::Press(100, 100)).Then(sim::Move(150, 130));
+    run.Then(sim::Check([&] { before = run.desktop->repainted_pixels; })).Then(sim::Move(160, 140));
+    run.Then(sim::Check([&] { repainted = run.desktop->repainted_pixels - before; })).Go();
+  }
+  ASSERT_GT(without, 0);
+  const std::int64_t loupe = std::int64_t{ui::kLoupeSide} * ui::kLoupeSide;
+  const std::int64_t readout = 200 * 19;  // a readout box of the simulated font, generously
+  EXPECT_GT(with_aids, without);
+  EXPECT_LE(with_aids - without, 2 * (loupe + readout));
+}
+
 }  // namespace

@@ -220,8 +220,11 @@ for size in "${band_sizes[@]}"; do
       "band/$size/${what#*:}_px/floor" 'ratio<=1.2'
   done
 done
+large=${band_sizes[-1]}
+row "band $large, readout and loupe: time per move (floor: without them)" ms \
+  "band/$large/outline_ms/tool" "band/$large/no_aids_ms/tool" 'ratio<=1.5'
 if [ "${#band_sizes[@]}" -gt 1 ]; then
-  small=${band_sizes[0]} large=${band_sizes[-1]}
+  small=${band_sizes[0]}
   row "band outline only: time per move at $large (floor: at $small)" ms \
     "band/$large/outline_ms/tool" "band/$small/outline_ms/tool" 'ratio<=1.5'
 fi

@@ -23,12 +23,15 @@ namespace {
 // or, for a way of drawing the floor has no counterpart for, beside another entry here.
 struct Repaint {
   const char* name;
+  bool drag_aids;
   std::function<void(ui::Image&)> after_move;
 };
 
 const Repaint kRepaints[] = {
-    {"outline", [](ui::Image&) {}},  // as the tools do: the outline's strips and the drag aids
-    {"whole", [](ui::Image& picture) { picture.PictureBitmap().Changed(); }},
+    {"outline", true,
+     [](ui::Image&) {}},  // as the tools do: the outline's strips and the drag aids
+    {"whole", true, [](ui::Image& picture) { picture.PictureBitmap().Changed(); }},
+    {"no_aids", false, [](ui::Image&) {}},  // the outline's strips alone: what the aids cost
 };
 
 class BandOnPicker {
@@ -54,6 +57,7 @@ class BandOnPicker {
 
   // One drag; returns milliseconds per move, and adds to pixels what each move repaints.
   double Drag(const Repaint& repaint, double* pixels = nullptr) {
+    picker_->Picture().SetDragAids(repaint.drag_aids);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, drag_.Start());
     app_.ProcessMessages();
     const double begin = bench::Milliseconds();

@@ -133,7 +133,7 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
 
 void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
   if (!gesture_.Press(Handle(), button)) return;
-  if (button == ui::MouseButton::Left) {
+  if (button == ui::MouseButton::Left && drag_aids_shown_) {
     Repaint(aids_.Start({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
   }
   if (OnMouseDown) {
