@@ -212,20 +212,23 @@ echo "bench: $runs run(s) of each figure on a $screen screen (progress in $log)"
   e2e_case bench-size bench_size
 } 2>>"$log"
 
+# Like for like: the tools' band without the drag aids against the bare band; then what the aids
+# add, and how the tools' band, aids and all, grows with the picture.
 for size in "${band_sizes[@]}"; do
-  for what in "outline only:outline" "whole control:whole"; do
-    row "band $size, ${what%:*}: time per move" ms "band/$size/${what#*:}_ms/tool" \
-      "band/$size/${what#*:}_ms/floor" 'ratio<=1.2'
-    row "band $size, ${what%:*}: pixels per move" px "band/$size/${what#*:}_px/tool" \
-      "band/$size/${what#*:}_px/floor" 'ratio<=1.2'
+  for what in "outline only:no_aids:outline" "whole control:whole:whole"; do
+    IFS=: read -r label tool_name floor_name <<<"$what"
+    row "band $size, $label: time per move" ms "band/$size/${tool_name}_ms/tool" \
+      "band/$size/${floor_name}_ms/floor" 'ratio<=1.2'
+    row "band $size, $label: pixels per move" px "band/$size/${tool_name}_px/tool" \
+      "band/$size/${floor_name}_px/floor" 'ratio<=1.2'
   done
 done
 large=${band_sizes[-1]}
-row "band $large, readout and loupe: time per move (floor: without them)" ms \
+row "band $large, with readout and loupe: time per move (floor: without them)" ms \
   "band/$large/outline_ms/tool" "band/$large/no_aids_ms/tool" 'ratio<=1.5'
 if [ "${#band_sizes[@]}" -gt 1 ]; then
   small=${band_sizes[0]}
-  row "band outline only: time per move at $large (floor: at $small)" ms \
+  row "band with readout and loupe: time per move at $large (floor: at $small)" ms \
     "band/$large/outline_ms/tool" "band/$small/outline_ms/tool" 'ratio<=1.5'
 fi
 for size in "${capture_sizes[@]}"; do

@@ -27,11 +27,12 @@ struct Repaint {
   std::function<void(ui::Image&)> after_move;
 };
 
+// As the tools do: the outline's strips and the drag aids; the strips alone, beside the bare band
+// and to show what the aids cost; the whole control, for contrast.
 const Repaint kRepaints[] = {
-    {"outline", true,
-     [](ui::Image&) {}},  // as the tools do: the outline's strips and the drag aids
-    {"whole", true, [](ui::Image& picture) { picture.PictureBitmap().Changed(); }},
-    {"no_aids", false, [](ui::Image&) {}},  // the outline's strips alone: what the aids cost
+    {"outline", true, [](ui::Image&) {}},
+    {"no_aids", false, [](ui::Image&) {}},
+    {"whole", false, [](ui::Image& picture) { picture.PictureBitmap().Changed(); }},
 };
 
 class BandOnPicker {

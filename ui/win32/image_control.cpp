@@ -102,6 +102,9 @@ void ImageControl::PictureChanged() {
 }
 
 LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
+  if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    tooltip_->Relay(message, w_param, l_param);
+  }
   if (const auto button = ReadButtonMessage(message)) {
     if (button->Down) {
       MouseDown(button->Button, w_param, l_param);
