@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/capture.h"
 #include "common/file_name.h"
 #include "common/identity_line.h"
 #include "common/region_file.h"
 #include "tests/fixtures.h"
+#include "tests/property.h"
 #include "ui/sim/desktop.h"
 
 namespace {
@@ -156,6 +159,58 @@ TEST_F(CaptureTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
                          common::CaptureSource::Screen, bitmap);
   EXPECT_EQ(bitmap.Width(), 0);
   EXPECT_EQ(bitmap.Height(), 50);
+}
+
+std::string Flat(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return text;
+}
+
+// Any executable, class, title and four 32-bit values give exactly six CR LF-ended lines that a
+// script reads back to the same values, a line break inside a name read as a space. (Neither a
+// file name nor, here, a class holds "|": the title may.)
+TEST(RegionFileProperty, SixLinesThatReadBackToTheValues) {
+  property::Random random;
+  const int cases = property::Cases(20000);
+  sim::FileSystem files;
+  for (int i = 0; i < cases; ++i) {
+    const std::string exe = random.Text(300, "|");
+    const std::string window_class = random.Text(254, "|");
+    const std::string title = random.Text(300);
+    const std::int32_t x1 = random.Coordinate(), y1 = random.Coordinate();
+    const std::int32_t x2 = random.Coordinate(), y2 = random.Coordinate();
+    const std::string text =
+        common::RegionFileText(common::IdentityLine(exe, window_class, title), x1, y1, x2, y2);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = text.find("\r\n", start);
+      ASSERT_NE(end, std::string::npos) << "case " << i << ": a line without CR LF";
+      lines.push_back(text.substr(start, end - start));
+      start = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 6u) << "case " << i;
+    for (const std::string& line : lines) {
+      ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos) << "case " << i;
+    }
+    const std::size_t bar1 = lines[0].find('|');
+    const std::size_t bar2 = lines[0].find('|', bar1 + 1);
+    ASSERT_NE(bar2, std::string::npos) << "case " << i;
+    EXPECT_EQ(lines[0].substr(0, bar1), Flat(common::ExtractFileName(exe))) << "case " << i;
+    EXPECT_EQ(lines[0].substr(bar1 + 1, bar2 - bar1 - 1), Flat(window_class)) << "case " << i;
+    EXPECT_EQ(lines[0].substr(bar2 + 1), Flat(title)) << "case " << i;
+    const std::int64_t expected[] = {1, x1, y1, std::int64_t{x2} - x1, std::int64_t{y2} - y1};
+    for (int n = 0; n < 5; ++n) {
+      EXPECT_EQ(lines[n + 1], std::to_string(expected[n])) << "case " << i << " line " << n + 2;
+    }
+    if (i % 100 == 0) {
+      common::WriteRegionFile(files, {"r.txt", "r.txt"},
+                              common::IdentityLine(exe, window_class, title), x1, y1, x2, y2);
+      ASSERT_EQ(files.files.at("r.txt"), text) << "case " << i;
+      ASSERT_EQ(files.files.size(), 1u);
+    }
+  }
+  property::Report("region file", cases);
 }
 
 }  // namespace

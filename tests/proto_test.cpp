@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "tests/fixtures.h"
+#include "tests/property.h"
+#include "tests/random_mouse.h"
 #include "tests/session.h"
 #include "ui/program.h"
 #include "zonepick-proto/main_form.h"
@@ -421,6 +424,52 @@ TEST(ProtoFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode
               ElementsAre(kConfirmBox, "form closed", "terminate", "box closed with the form"));
   EXPECT_EQ(run.Outcome(), 0);
   EXPECT_EQ(run.File(kFile), "10 20 110 70");
+}
+
+// Any four 32-bit values give one line without a line ending: four numbers and single spaces, that
+// read back to the values.
+TEST(CoordinatesProperty, OneLineOfFourNumbersThatReadBack) {
+  property::Random random;
+  const int cases = property::Cases(20000);
+  for (int i = 0; i < cases; ++i) {
+    const std::int32_t values[] = {random.Coordinate(), random.Coordinate(), random.Coordinate(),
+                                   random.Coordinate()};
+    const std::string text = CoordinatesText(values[0], values[1], values[2], values[3]);
+    ASSERT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+    std::size_t start = 0;
+    for (int n = 0; n < 4; ++n) {
+      const std::size_t end = n < 3 ? text.find(' ', start) : text.size();
+      ASSERT_NE(end, std::string::npos) << text;
+      EXPECT_EQ(text.substr(start, end - start), std::to_string(values[n])) << text;
+      start = end + 1;
+    }
+  }
+  property::Report("coordinates file", cases);
+}
+
+// Any mouse input after a grab: once every button is up again, the file holds the normalised
+// selection and the picture is the capture cropped to it, with no trace of the band.
+TEST(ProtoBandProperty, EachSelectionCropsTheCaptureCleanly) {
+  property::Random random;
+  const int cases = property::Cases(1000);
+  for (int i = 0; i < cases; ++i) {
+    Proto run;
+    property::RandomMouse mouse(random, 400, 300, /*far=*/false);
+    run.PressGrab();
+    for (sim::Input input = mouse.Next();; input = mouse.Next()) {
+      run.Then(input);
+      if (input.What == sim::Input::Kind::MouseUp && mouse.AllUp()) break;
+    }
+    run.Go();
+    std::istringstream coordinates(run.File(kFile));
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(coordinates >> left >> top >> right >> bottom) << "case " << i;
+    ASSERT_LE(left, right) << "case " << i;
+    ASSERT_LE(top, bottom) << "case " << i;
+    ExpectCaptureFrom(run.Picture(), left, top, right - left, bottom - top);
+    if (HasFatalFailure()) FAIL() << "case " << i;
+  }
+  property::Report("band and crop of the prototype", cases);
 }
 
 }  // namespace

@@ -36,11 +36,16 @@ struct Label : fixtures::Session<TMainForm> {
 TEST(LabelStart, ShowsOnlyTheWindowAndKeepsTheHint) {
   Label run;
   std::string hint;
-  run.Then(sim::Check([&] { hint = run.desktop->MainForm().GetImage()->Hint(); })).Go();
+  ui::FormSettings settings;
+  run.Then(sim::Check([&] {
+    hint = run.desktop->MainForm().GetImage()->Hint();
+    settings = run.desktop->MainForm().Settings();
+  }));
+  run.Go();
   EXPECT_THAT(run.desktop->Log(), ElementsAre("form shown"));
   EXPECT_EQ(hint, "Select a region");
-  EXPECT_EQ(run.desktop->MainForm().Settings().Border, ui::BorderStyle::Sizeable);
-  EXPECT_TRUE(run.desktop->MainForm().Settings().Maximized);
+  EXPECT_EQ(settings.Border, ui::BorderStyle::Sizeable);
+  EXPECT_TRUE(settings.Maximized);
 }
 
 TEST(LabelStart, WithoutAnArgumentShowsOnlyUsageAndEndsWithExitCode1) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/fixtures.h"
 #include "tests/session.h"
 #include "ui/program.h"
@@ -40,14 +42,15 @@ struct Zonepick : fixtures::Session<TMainForm> {
 
 TEST(ZonepickStart, ExplainsTheKeysNamesTheFileAndWaits) {
   Zonepick run({"C:\\my files\\region 1.txt", "ignored"});
-  run.Go();
+  ui::FormSettings settings;
+  run.Then(sim::Check([&] { settings = run.desktop->MainForm().Settings(); })).Go();
   EXPECT_THAT(run.desktop->Log(),
               ElementsAre("form to front", kInstructions + "C:\\my files\\region 1.txt",
                           "hint: C:\\my files\\region 1.txt", "form shown"));
   EXPECT_TRUE(run.desktop->StillRunning());
-  EXPECT_TRUE(run.desktop->MainForm().Settings().Maximized);
-  EXPECT_EQ(run.desktop->MainForm().Settings().Border, ui::BorderStyle::None);
-  EXPECT_EQ(run.desktop->MainForm().Settings().Color, ui::clRed);
+  EXPECT_TRUE(settings.Maximized);
+  EXPECT_EQ(settings.Border, ui::BorderStyle::None);
+  EXPECT_EQ(settings.Color, ui::clRed);
 }
 
 TEST(ZonepickStart, WithoutAnArgumentShowsUsageAndEndsWithExitCode1) {
@@ -256,7 +259,9 @@ TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
     Zonepick run;
     run.desktop->Windows().no_screen_context = true;
     run.desktop->error_answers.push_back(!cancel);
-    run.Grab().Then(sim::Key(ui::kKeyF8)).Go();
+    std::optional<bool> on_top;
+    run.Grab().Then(sim::Check([&] { on_top = run.desktop->MainForm().StaysOnTop(); }));
+    run.Then(sim::Key(ui::kKeyF8)).Go();
     std::vector<std::string> expected = {kHideBox, "form hidden", "sleep 5000", "form shown",
                                          "error box (OK, Cancel) Zonepick: hdcSrc returned nil."};
     if (cancel) {
@@ -265,9 +270,9 @@ TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
     } else {
       expected.push_back(kRemindBox);
       EXPECT_TRUE(run.desktop->StillRunning());
+      EXPECT_EQ(on_top, false) << "back, but not on top";
     }
     EXPECT_EQ(run.LogFrom(kHideBox), expected);
-    EXPECT_FALSE(run.desktop->MainForm().StaysOnTop());
     EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
   }
 }
@@ -398,6 +403,25 @@ TEST(ZonepickAids, TheReadoutAndLoupeFollowTheDragAndGoAtTheRelease) {
       ASSERT_EQ(picture.Pixel(x, y), fixtures::TargetPixel(x, y)) << x << "," << y;
     }
   }
+}
+
+// A move repaints the band's strips and, with the aids, only the places the aids leave and take.
+TEST(ZonepickAids, AMoveRepaintsOnlyWhatTheAidsCover) {
+  std::int64_t with_aids = 0, without = 0;
+  for (const bool aids : {true, false}) {
+    Zonepick run;
+    std::int64_t before = 0;
+    std::int64_t& repainted = aids ? with_aids : without;
+    run.Grab().Then(sim::Check([&] { run.desktop->MainForm().GetImage()->SetDragAids(aids); }));
+    run.Then(sim::Press(100, 100)).Then(sim::Move(150, 130));
+    run.Then(sim::Check([&] { before = run.desktop->repainted_pixels; })).Then(sim::Move(160, 140));
+    run.Then(sim::Check([&] { repainted = run.desktop->repainted_pixels - before; })).Go();
+  }
+  ASSERT_GT(without, 0);
+  const std::int64_t loupe = std::int64_t{ui::kLoupeSide} * ui::kLoupeSide;
+  const std::int64_t readout = 200 * 19;  // a readout box of the simulated font, generously
+  EXPECT_GT(with_aids, without);
+  EXPECT_LE(with_aids - without, 2 * (loupe + readout));
 }
 
 }  // namespace

@@ -70,20 +70,31 @@ if ! tools/build.sh; then
 fi
 mkdir -p "$logs"
 
-# ctest ends with "NN% tests passed, F tests failed out of T".
-run_suite native 1800 ctest --test-dir build/native --output-on-failure --no-tests=error
-if line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/native.log" | tail -1); then
-  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-  bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
-  [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
-  tally native $((total - bad)) "$bad"
-else
-  tally native 0 1
-fi
+# run_ctest NAME BUILD_DIR : ctest ends with "NN% tests passed, F tests failed out of T".
+run_ctest() {
+  local line total bad
+  run_suite "$1" 1800 ctest --test-dir "$2" --output-on-failure --no-tests=error
+  if line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$1.log" | tail -1); then
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
+    [ "$suite_status" = 0 ] || [ "$bad" != 0 ] || bad=1
+    tally "$1" $((total - bad)) "$bad"
+  else
+    tally "$1" 0 1
+  fi
+}
+
+run_ctest native build/native
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer: a finding fails its test.
+run_ctest sanitized build/native-sanitized
 
 # The shipped 32-bit programs, read rather than run: "package: N passed, F failed".
 run_suite package 300 tests/package/check_executables.sh build/win32
 tally_summary package
+
+# The release packages, made twice and read back: "release: N passed, F failed".
+run_suite release 1800 tests/package/check_release.sh
+tally_summary release
 
 source tools/wine-env.sh || { tally wine-setup 0 1; finish; }
 zp_at_exit stop_suite  # wine-env.sh took over the exit trap
@@ -117,5 +128,10 @@ tally_summary e2e
 # F failed", one count per cell.
 run_suite reliability 2400 tests/reliability/run.sh
 tally_summary reliability
+
+# The benchmarks once each at small sizes, under the same display and prefix: that they still run,
+# never what they measure. Counted as one.
+run_suite bench 300 tools/bench.sh --quick --no-build
+if [ "$suite_status" = 0 ]; then tally bench 1 0; else tally bench 0 1; fi
 
 finish

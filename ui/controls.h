@@ -30,6 +30,8 @@ class Image {
   // The bitmap's canvas; a picture without a bitmap is given a blank one of the control's size.
   virtual Canvas& GetCanvas() = 0;
 
+  // The readout and the loupe shown while the left button drags over the picture; on by default.
+  virtual void SetDragAids(bool shown) = 0;
   virtual void SetHint(const std::string& hint) = 0;
   virtual std::string Hint() const = 0;
   virtual void SetVisible(bool visible) = 0;

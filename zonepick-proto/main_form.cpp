@@ -104,10 +104,15 @@ void TMainForm::Image1MouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, s
 
 void TMainForm::DrawRubberBand() { Image1->GetCanvas().Rectangle(StartX, StartY, EndX, EndY); }
 
+std::string CoordinatesText(std::int32_t StartX, std::int32_t StartY, std::int32_t EndX,
+                            std::int32_t EndY) {
+  return std::to_string(StartX) + " " + std::to_string(StartY) + " " + std::to_string(EndX) + " " +
+         std::to_string(EndY);
+}
+
 void TMainForm::WriteCoordinatesFile() {
   ui::WriteFileAtomically(desktop_.Files(), App().ParamFileName(1),
-                          std::to_string(StartX) + " " + std::to_string(StartY) + " " +
-                              std::to_string(EndX) + " " + std::to_string(EndY));
+                          CoordinatesText(StartX, StartY, EndX, EndY));
 }
 
 void TMainForm::CropToSelection() {

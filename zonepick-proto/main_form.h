@@ -5,8 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/desktop.h"
+
+// The one line a script reads: left, top, right and bottom, single spaces, no line ending.
+std::string CoordinatesText(std::int32_t StartX, std::int32_t StartY, std::int32_t EndX,
+                            std::int32_t EndY);
 
 class TMainForm {
  public:

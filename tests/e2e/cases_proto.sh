@@ -1,16 +1,8 @@
 # shellcheck shell=bash disable=SC2154  # e2e_x, e2e_y come from lib.sh's e2e_geometry
 # zonepick-proto.exe end to end: a real click on Grab, a real grab of e2e_target.exe with the
 # pointer standing over it, a real drag over the picture, the coordinates file's bytes and its
-# confirmation box, the crop and the exit code. Sourced by run_e2e.sh after lib.sh.
-#
-# Without a window manager nobody draws frames, so a form's X window is its client area: window
-# coordinates below are client coordinates, and the picture starts at the form's (0, 0).
-
-proto_exe="$ZP_WIN_BUILD/zonepick-proto/zonepick-proto.exe"
-proto_target_exe="$ZP_WIN_BUILD/tests/e2e/e2e_target.exe"
-proto_target_title="Zonepick proto E2E target"
-# The target's client area on the screen (left top width height): quadrants of 160 x 120.
-proto_target_geometry=(300 200 320 240)
+# confirmation box, the crop and the exit code. Sourced by run_e2e.sh after lib.sh and
+# tool_steps.sh.
 
 # proto_pixel X Y : the colour (RRGGBB) of the form's picture at (X, Y), from a new screenshot.
 proto_pixel() {
@@ -21,15 +13,9 @@ proto_pixel() {
 }
 
 proto_grab_select_crop() {
-  local file="$E2E_DIR/coords.txt" target pid box
-  e2e_start target "$proto_target_exe" "$proto_target_title" "${proto_target_geometry[@]}"
-  e2e_wait_window "^$proto_target_title\$"
-  target=$E2E_WINDOW
-
-  e2e_start proto "$proto_exe" "$(e2e_windows_path "$file")" second
-  pid=$E2E_PID
-  e2e_wait_window '^MainForm$'
-  proto_form=$E2E_WINDOW
+  local file="$E2E_DIR/coords.txt" box
+  e2e_open_target
+  proto_start "$file" second
   e2e_geometry "$proto_form"
   # The designed corner is the outer one: the client area lies inside the frame and caption.
   ((e2e_x > 220 && e2e_x < 240 && e2e_y > 117 && e2e_y < 160)) &&
@@ -37,15 +23,7 @@ proto_grab_select_crop() {
     e2e_fail "designed form's client area at $e2e_x,$e2e_y ${e2e_width}x$e2e_height," \
       "expected 758x545 just inside the outer corner 220,117"
 
-  # Grab is the 33-pixel row under the picture.
-  e2e_click "$proto_form" 379 528
-  e2e_wait_hidden '^MainForm$' "$proto_form"
-  # Within the 5 s: activate the target, then leave the pointer over it.
-  e2e_click "$target" 10 10
-  xdotool mousemove $((proto_target_geometry[0] + 100)) $((proto_target_geometry[1] + 80)) ||
-    e2e_fail "could not move the pointer"
-  e2e_wait_window '^MainForm$'
-  proto_form=$E2E_WINDOW
+  proto_grab
 
   # The client area pixel for pixel at the picture's top-left. The cursor is not looked for: Wine
   # cannot read the image of another process's cursor, so it draws none (the Wine unit tests
@@ -72,7 +50,7 @@ proto_grab_select_crop() {
   fi
 
   e2e_key "$proto_form" alt+F4
-  e2e_expect_exit_code "$pid" 0
+  e2e_expect_exit_code "$proto_pid" 0
   e2e_expect_bytes "$file" '%s' "30 40 130 100"
 }
 

@@ -1,36 +1,14 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the tools' globals come from tool_steps.sh
 # zonepick-keys.exe end to end: its plain boxes (captioned like its form, so a box is told from the
 # form by the form's known window), a real grab from the target's own device context, a real drag,
-# the region file's bytes and both exit codes. Sourced by run_e2e.sh after lib.sh.
-
-keys_exe="$ZP_WIN_BUILD/zonepick-keys/zonepick-keys.exe"
-
-# Dismisses the box captioned Zonepick that is not the form; waits until it is gone.
-keys_dismiss_box() {
-  e2e_wait_window '^Zonepick$' "${keys_form:-}"
-  local box=$E2E_WINDOW
-  e2e_key "$box" Return
-  e2e_wait_hidden '^Zonepick$' "$box"
-}
-
-keys_start() {
-  keys_form=""
-  e2e_start zonepick-keys "$keys_exe" "$(e2e_windows_path "$1")"
-  keys_pid=$E2E_PID
-  keys_dismiss_box
-  e2e_wait_window '^Zonepick$'
-  keys_form=$E2E_WINDOW
-}
+# the region file's bytes and both exit codes. Sourced by run_e2e.sh after lib.sh and
+# tool_steps.sh.
 
 keys_grab_select_and_finish() {
   local region="$E2E_DIR/region.txt"
   e2e_open_target
   keys_start "$region"
-  e2e_key "$keys_form" F7
-  keys_dismiss_box
-  e2e_wait_hidden '^Zonepick$' "$keys_form"
-  e2e_click "$E2E_TARGET" 10 10
-  keys_dismiss_box
+  keys_grab
   e2e_expect_target_picture "$keys_form"
   e2e_drag "$keys_form" 130 100 30 40
   keys_dismiss_box

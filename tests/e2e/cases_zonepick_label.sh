@@ -1,34 +1,13 @@
 # shellcheck shell=bash disable=SC2154  # e2e_width, e2e_height come from lib.sh's e2e_geometry
 # zonepick-label.exe end to end: a real left click on its yellow label, the grab and the blink, a
 # real drag, the "<argument>.cfg" file's bytes, Alt+F4 to finish (exit code 0) and a right click on
-# the label to abort (exit code 1). Sourced by run_e2e.sh after lib.sh.
-
-label_exe="$ZP_WIN_BUILD/zonepick-label/zonepick-label.exe"
-
-label_start() {
-  e2e_start zonepick-label "$label_exe" "$(e2e_windows_path "$1")"
-  label_pid=$E2E_PID
-  e2e_wait_window '^Zonepick$'
-  label_form=$E2E_WINDOW
-}
-
-# label_click_label BUTTON : a click in the middle of the label along the window's bottom edge.
-label_click_label() {
-  e2e_geometry "$label_form"
-  xdotool mousemove $((e2e_x + e2e_width / 2)) $((e2e_y + e2e_height - label_bottom_offset)) \
-    sleep 0.3 click "$1" || e2e_fail "click on the label failed"
-}
+# the label to abort (exit code 1). Sourced by run_e2e.sh after lib.sh and tool_steps.sh.
 
 label_grab_select_and_close() {
   local region="$E2E_DIR/region" box
   e2e_open_target
   label_start "$region"
-  label_click_label 1
-  e2e_wait_hidden '^Zonepick$' "$label_form"
-  e2e_click "$E2E_TARGET" 10 10
-  e2e_wait_window '^Zonepick$'
-  [ "$E2E_WINDOW" = "$label_form" ] || e2e_fail "a new window $E2E_WINDOW came back instead of the form"
-  sleep 1  # the blink
+  label_grab
   e2e_expect_target_picture "$label_form" "$label_client_top"
   e2e_drag "$label_form" 30 $((40 + label_client_top)) 130 $((100 + label_client_top))
   e2e_wait_window '^Zonepick$' "$label_form"
@@ -91,11 +70,6 @@ label_abort_during_the_blink() {
   ((SECONDS - started < 4)) || e2e_fail "the tool ran on for $((SECONDS - started)) s after the abort"
   e2e_expect_no_file "$region.cfg"
 }
-
-# Where the label and the picture sit inside the X window of the maximised form: the caption bar
-# that Wine draws without a window manager lies above the client area.
-label_bottom_offset=${label_bottom_offset:-6}
-label_client_top=${label_client_top:-0}
 
 e2e_case zonepick-label-grab-select-close label_grab_select_and_close
 e2e_case zonepick-label-right-click-aborts label_right_click_aborts

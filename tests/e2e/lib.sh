@@ -46,8 +46,14 @@ e2e_fail() {
   exit 1
 }
 
-# The Windows name of a Unix path, through the Z: drive every new prefix maps to /.
-e2e_windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# The Windows name of a Unix path, through the Z: drive every new prefix maps to /; a name that is
+# a Windows one already (C:\...) stays as it is.
+e2e_windows_path() {
+  case "$1" in
+    ?:\\*) printf '%s' "$1" ;;
+    *) printf 'Z:%s' "${1//\//\\}" ;;
+  esac
+}
 
 # e2e_start LOG_NAME PROGRAM.exe ARGS... : runs it under Wine in the background; sets E2E_PID.
 e2e_start() {
@@ -127,14 +133,24 @@ e2e_click() {
   xdotool mousemove $((e2e_x + $2)) $((e2e_y + $3)) sleep 0.3 click 1 || e2e_fail "click failed"
 }
 
-# e2e_drag WINDOW X1 Y1 X2 Y2 : left button down at (X1,Y1), moves, up at (X2,Y2), in window
-# coordinates; the pauses let Wine see each step as its own message.
-e2e_drag() {
+# e2e_press_and_move WINDOW X1 Y1 X2 Y2 : left button down at (X1,Y1), then moved by way of the
+# middle to (X2,Y2), in window coordinates, and held there: a drag before its release. The pauses
+# let Wine see each step as its own message.
+e2e_press_and_move() {
   e2e_geometry "$1"
   local x1=$((e2e_x + $2)) y1=$((e2e_y + $3)) x2=$((e2e_x + $4)) y2=$((e2e_y + $5))
   xdotool mousemove "$x1" "$y1" sleep 0.3 mousedown 1 sleep 0.3 \
     mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) sleep 0.3 \
-    mousemove "$x2" "$y2" sleep 0.3 mouseup 1 sleep 0.3 || e2e_fail "drag failed"
+    mousemove "$x2" "$y2" sleep 0.3 || e2e_fail "press and move failed"
+}
+
+# e2e_release : lets the left button go where the pointer stands.
+e2e_release() { xdotool mouseup 1 sleep 0.3 || e2e_fail "release failed"; }
+
+# e2e_drag WINDOW X1 Y1 X2 Y2 : a whole drag, from the press at (X1,Y1) to the release at (X2,Y2).
+e2e_drag() {
+  e2e_press_and_move "$@"
+  e2e_release
 }
 
 # e2e_wait_exit PID [SECONDS] : waits for a program started with e2e_start to end; sets

@@ -9,6 +9,7 @@ if [ -z "${ZP_WINE:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
   source "$ZP_ROOT/tools/wine-env.sh" || exit 1
 fi
 source "$here/lib.sh"
+source "$here/tool_steps.sh"
 
 case_files=("$@")
 [ $# -gt 0 ] || case_files=("$here"/cases_*.sh)

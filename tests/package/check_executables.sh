@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# What the shipped 32-bit programs are, read from the files themselves: PE32 GUI programs that need
-# no DLL beyond the system's, each with its icon, its version and the shared manifest. It runs
-# nothing, so it holds also where this machine cannot run 32-bit programs.
-# Usage: check_executables.sh BUILD_DIR   Last line: "package: N passed, N failed".
+# What the shipped programs are, read from the files themselves: PE GUI programs of the given
+# architecture that need no DLL beyond the system's, each with its icon, its version and the shared
+# manifest. It runs nothing, so it holds also where this machine cannot run 32-bit programs.
+# Usage: check_executables.sh DIR [win32|win64]   Last line: "package: N passed, N failed".
+# DIR is a build directory (DIR/<tool>/<tool>.exe) or a folder with the four .exe files in it.
 set -uo pipefail
-build=${1:?usage: check_executables.sh BUILD_DIR}
-objdump=i686-w64-mingw32-objdump
+dir=${1:?usage: check_executables.sh DIR [win32|win64]}
+case "${2:-win32}" in
+  win32) objdump=i686-w64-mingw32-objdump magic=010b format=PE32 ;;
+  win64) objdump=x86_64-w64-mingw32-objdump magic=020b format=PE32+ ;;
+  *) echo "check_executables.sh: the architecture is win32 or win64, not '$2'" >&2; exit 2 ;;
+esac
 passed=0
 failed=0
 scratch=$(mktemp -d)
@@ -15,13 +20,14 @@ trap 'rm -rf "$scratch"' EXIT
 system_dlls='^(comctl32|gdi32|kernel32|msvcrt|shell32|user32)\.dll$'
 
 check() {  # check NAME VERSION
-  local name=$1 version=$2 exe="$build/$1/$1.exe" problems=() dll
+  local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll
+  [ -f "$exe" ] || exe="$dir/$1/$1.exe"
   if [ ! -f "$exe" ]; then
     problems+=("not built")
   else
     local headers
     headers=$("$objdump" -p "$exe")
-    grep -qE '^Magic[[:space:]]+010b' <<<"$headers" || problems+=("not PE32")
+    grep -qE "^Magic[[:space:]]+$magic" <<<"$headers" || problems+=("not $format")
     grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || problems+=("not a GUI program")
     while read -r dll; do
       grep -qiE "$system_dlls" <<<"$dll" || problems+=("needs $dll")

@@ -55,11 +55,15 @@ TEST_F(AppTest, NothingQueuedIsHandledOnceTheToolIsEnding) {
   EXPECT_EQ(keys, std::vector<ui::KeyCode>{ui::kKeyF9});
 }
 
-// The box's extended style, read while it is open; then it is dismissed.
+// The box's extended style once it is on top, or after two seconds; then it is dismissed.
 DWORD BoxStyleThenOk(const char* caption) {
   const HWND box = test::WaitForWindow("#32770", caption);
   if (!box) return 0;
-  const DWORD style = DWORD(::GetWindowLongPtrA(box, GWL_EXSTYLE));
+  DWORD style = 0;
+  for (int tries = 0; tries < 100 && !(style & WS_EX_TOPMOST); ++tries) {
+    ::Sleep(20);
+    style = DWORD(::GetWindowLongPtrA(box, GWL_EXSTYLE));
+  }
   ::PostMessageA(box, WM_COMMAND, IDOK, 0);
   return style;
 }

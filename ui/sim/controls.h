@@ -18,6 +18,7 @@ class Image : public ui::Image {
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;
+  void SetDragAids(bool shown) override { drag_aids_shown_ = shown; }
   void SetHint(const std::string& hint) override;
   std::string Hint() const override { return hint_; }
   void SetVisible(bool visible) override;
@@ -49,6 +50,7 @@ class Image : public ui::Image {
   ui::Rect bounds_;
   std::shared_ptr<Bitmap> picture_;
   ui::DragAids aids_;
+  bool drag_aids_shown_ = true;
 };
 
 class Label : public ui::Label {

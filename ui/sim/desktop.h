@@ -39,7 +39,11 @@ class Desktop : public ui::Desktop {
   void AdvanceTo(std::int64_t ms) { now_ = std::max(now_, ms); }
   const ui::Rect& Screen() const { return screen_; }
 
-  Form& MainForm() const { return *main_form_; }
+  // While the tool runs: its form goes when the run ends, so tests look at it in a Check.
+  Form& MainForm() const;
+  void FormGone(const Form& form) {
+    if (&form == main_form_) main_form_ = nullptr;
+  }
   // The main picture's bitmap, kept after the form is gone; null before the picture had one.
   const std::shared_ptr<Bitmap>& Picture() const { return picture_; }
   void SetMainPicture(std::shared_ptr<Bitmap> picture) { picture_ = std::move(picture); }

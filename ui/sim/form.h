@@ -13,6 +13,7 @@ class Desktop;
 class Form : public ui::Form {
  public:
   Form(Desktop& desktop, const ui::FormSettings& settings);
+  ~Form() override;
 
   ui::Image& AddImage(const ui::ImageSettings& settings) override;
   ui::Label& AddLabel(const ui::LabelSettings& settings) override;

@@ -8,7 +8,7 @@
 namespace win32 {
 
 BoundWindow* BoundWindow::FromHandle(HWND window) {
-  // The class procedure, not the window's: a tooltip subclasses the windows it watches.
+  // The class procedure, not the window's: whoever subclasses a window of ours changes only that.
   if (!window || ::GetClassLongPtrA(window, GCLP_WNDPROC) !=
                      reinterpret_cast<ULONG_PTR>(&BoundWindow::WindowProc)) {
     return nullptr;

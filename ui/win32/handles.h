@@ -37,24 +37,12 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static HDC Invalid() noexcept { return nullptr; }
-  static void Close(HDC dc) noexcept { ::DeleteDC(dc); }
-};
-
-template <class T>
-struct GdiObjectTraits {
+// Handles that are null when there are none, given back with one function of the system.
+template <class T, auto CloseFunction>
+struct NullableHandleTraits {
   using Handle = T;
   static T Invalid() noexcept { return nullptr; }
-  static void Close(T object) noexcept { ::DeleteObject(object); }
-};
-
-// Process and thread handles: null when there is none.
-struct KernelHandleTraits {
-  using Handle = HANDLE;
-  static HANDLE Invalid() noexcept { return nullptr; }
-  static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
+  static void Close(T handle) noexcept { CloseFunction(handle); }
 };
 
 // CreateFile reports failure with INVALID_HANDLE_VALUE, not null.
@@ -64,35 +52,18 @@ struct FileHandleTraits {
   static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
 };
 
-// A window of ours that nothing else destroys.
-struct WindowTraits {
-  using Handle = HWND;
-  static HWND Invalid() noexcept { return nullptr; }
-  static void Close(HWND window) noexcept { ::DestroyWindow(window); }
-};
-
-// A hook on our own thread.
-struct HookTraits {
-  using Handle = HHOOK;
-  static HHOOK Invalid() noexcept { return nullptr; }
-  static void Close(HHOOK hook) noexcept { ::UnhookWindowsHookEx(hook); }
-};
-
-// Memory the system allocated for us with LocalAlloc.
-struct LocalMemoryTraits {
-  using Handle = HLOCAL;
-  static HLOCAL Invalid() noexcept { return nullptr; }
-  static void Close(HLOCAL memory) noexcept { ::LocalFree(memory); }
-};
-
-using MemoryDc = UniqueHandle<MemoryDcTraits>;
+using MemoryDc = UniqueHandle<NullableHandleTraits<HDC, &::DeleteDC>>;
 template <class T>
-using GdiObject = UniqueHandle<GdiObjectTraits<T>>;
-using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using GdiObject = UniqueHandle<NullableHandleTraits<T, &::DeleteObject>>;
+// Process and thread handles.
+using KernelHandle = UniqueHandle<NullableHandleTraits<HANDLE, &::CloseHandle>>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
-using LocalMemory = UniqueHandle<LocalMemoryTraits>;
-using OwnedWindow = UniqueHandle<WindowTraits>;
-using Hook = UniqueHandle<HookTraits>;
+// Memory the system allocated for us with LocalAlloc.
+using LocalMemory = UniqueHandle<NullableHandleTraits<HLOCAL, &::LocalFree>>;
+// A window of ours that nothing else destroys.
+using OwnedWindow = UniqueHandle<NullableHandleTraits<HWND, &::DestroyWindow>>;
+// A hook on our own thread.
+using Hook = UniqueHandle<NullableHandleTraits<HHOOK, &::UnhookWindowsHookEx>>;
 
 // A DC that GetDC or GetDCEx lent for a window; it must be given back with ReleaseDC for that same
 // window. The release function is a parameter only so that a test can watch it.

@@ -1,27 +1,16 @@
 #include "ui/win32/image_control.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "ui/win32/drag_aids_painter.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/region_rects.h"
 #include "ui/win32/shift_state.h"
 
 namespace win32 {
 namespace {
 
 constexpr char kClassName[] = "ZonepickImage";
-
-// The rectangles of a region; BeginPaint's rcPaint is only their bounding box, which for a moved
-// band is nearly the whole picture.
-std::vector<RECT> RegionRects(HRGN region) {
-  const DWORD size = ::GetRegionData(region, 0, nullptr);
-  if (!size) return {};
-  std::vector<RGNDATA> data(size / sizeof(RGNDATA) + 1);
-  if (!::GetRegionData(region, size, data.data())) return {};
-  const RECT* first = reinterpret_cast<const RECT*>(data[0].Buffer);
-  return std::vector<RECT>(first, first + data[0].rdh.nCount);
-}
 
 }  // namespace
 
@@ -113,6 +102,9 @@ void ImageControl::PictureChanged() {
 }
 
 LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) {
+  if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    tooltip_->Relay(message, w_param, l_param);
+  }
   if (const auto button = ReadButtonMessage(message)) {
     if (button->Down) {
       MouseDown(button->Button, w_param, l_param);
@@ -144,7 +136,7 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
 
 void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
   if (!gesture_.Press(Handle(), button)) return;
-  if (button == ui::MouseButton::Left) {
+  if (button == ui::MouseButton::Left && drag_aids_shown_) {
     Repaint(aids_.Start({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
   }
   if (OnMouseDown) {

@@ -21,6 +21,15 @@ void Tooltip::SetText(const std::string& text) {
   ::SendMessageA(tip_.Get(), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+void Tooltip::Relay(UINT message, WPARAM w_param, LPARAM l_param) {
+  MSG relayed{};
+  relayed.hwnd = control_;
+  relayed.message = message;
+  relayed.wParam = w_param;
+  relayed.lParam = l_param;
+  ::SendMessageA(tip_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 void Tooltip::Hide() {
   ::SendMessageA(tip_.Get(), TTM_POP, 0, 0);
   // Whatever the tip thinks of its own state, its window must be off the screen.
@@ -31,7 +40,7 @@ TOOLINFOA Tooltip::Info() {
   TOOLINFOA info{};
   // The size every version of the common controls accepts.
   info.cbSize = TTTOOLINFOA_V2_SIZE;
-  info.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
+  info.uFlags = TTF_IDISHWND;
   info.hwnd = ::GetParent(control_);
   info.uId = reinterpret_cast<UINT_PTR>(control_);
   info.lpszText = text_.data();

@@ -14,6 +14,9 @@ class Tooltip {
   Tooltip& operator=(const Tooltip&) = delete;
 
   void SetText(const std::string& text);
+  // The control's mouse messages, handed on by the control itself: a tooltip that subclasses the
+  // control instead costs every message of the control a lookup (server calls under Wine).
+  void Relay(UINT message, WPARAM w_param, LPARAM l_param);
   // Takes the tip off the screen if it is showing.
   void Hide();
 

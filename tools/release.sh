@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Makes the release packages from the sources as they stand; publishes nothing.
+# Usage: tools/release.sh [--screenshots] [OUT]
+#   OUT            where the packages go, build/release by default; each architecture is built in
+#                  OUT-win32 and OUT-win64 (build/release-win32, build/release-win64)
+#   --screenshots  first takes the user guide's pictures again (tools/screenshots.sh)
+#
+# OUT/zonepick-<version>-win32.zip and -win64.zip each hold one folder of that name with the four
+# programs (a Release build, stripped), the user guide with its pictures and examples (docs/), the
+# licence and SHA256SUMS. <version> is the main tool's; each program keeps its own in its version
+# information. Every program must pass tests/package/check_executables.sh before it is packed.
+#
+# The same sources give the same bytes: no build path reaches a program, the programs carry no time
+# stamp, and every file in a package has the time SOURCE_DATE_EPOCH (by default the last commit's),
+# the same mode and its place in a sorted list.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+if [ "${1:-}" = --screenshots ]; then
+  take_screenshots=1
+  shift
+fi
+out=$(realpath -m "${1:-build/release}")
+
+tools/setup.sh
+[ -z "${take_screenshots:-}" ] || tools/screenshots.sh
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||
+    { echo "release: not a git checkout: set SOURCE_DATE_EPOCH" >&2; exit 1; }
+fi
+export SOURCE_DATE_EPOCH
+
+version=$(sed -nE 's/^zonepick_add_tool\(NAME zonepick .*VERSION ([0-9.]+) .*/\1/p' zonepick/CMakeLists.txt)
+[ -n "$version" ] || { echo "release: no version in zonepick/CMakeLists.txt" >&2; exit 1; }
+# The tools are the folders whose CMakeLists.txt makes one.
+tools=()
+for list in */CMakeLists.txt; do
+  grep -q '^zonepick_add_tool(' "$list" && tools+=("${list%/CMakeLists.txt}")
+done
+
+# build ARCH TOOLCHAIN : the tools alone, in OUT-ARCH.
+build() {
+  local dir="$out-$1"
+  # Paths that reach the programs (__FILE__ in the headers we use) read the same from any checkout.
+  local prefix_map="-ffile-prefix-map=$root=. -ffile-prefix-map=$dir=build"
+  echo "=== release: build $dir"
+  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$2" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map" \
+    -DCMAKE_EXE_LINKER_FLAGS="-s -Wl,--no-insert-timestamp" >/dev/null
+  cmake --build "$dir" -j2 --target "${tools[@]}"
+}
+
+# pack ARCH : OUT/zonepick-<version>-ARCH.zip from a staging folder.
+pack() {
+  local name="zonepick-$version-$1" staging="$out/staging-$1"
+  local folder="$staging/$name" tool
+  rm -rf "$staging"
+  mkdir -p "$folder"
+  for tool in "${tools[@]}"; do cp "$out-$1/$tool/$tool.exe" "$folder/"; done
+  tests/package/check_executables.sh "$folder" "$1" ||
+    { echo "release: the $1 programs are not fit to ship" >&2; exit 1; }
+  find docs -maxdepth 1 -type f ! -name '.*' -exec cp {} "$folder/" \;
+  cp LICENSE "$folder/LICENSE.txt"
+  (cd "$folder" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 sha256sum) \
+    >"$staging/SHA256SUMS"
+  mv "$staging/SHA256SUMS" "$folder/"
+  chmod 0644 "$folder"/*
+  touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*
+  rm -f "$out/$name.zip"
+  # -X: no owner or extra time fields; -D: no folder entries; zip keeps the order it is given, and
+  # writes local time.
+  (cd "$staging" && find "$name" -type f | LC_ALL=C sort | TZ=UTC zip -X -D -9 -q "$out/$name.zip" -@)
+  rm -rf "$staging"
+  echo "=== release: $out/$name.zip ($(stat -c %s "$out/$name.zip") bytes)"
+}
+
+mkdir -p "$out"
+build win32 mingw-i686.cmake
+build win64 mingw-x86_64.cmake
+pack win32
+pack win64

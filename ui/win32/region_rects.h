@@ -1,0 +1,20 @@
+// The rectangles a region is made of; BeginPaint's rcPaint is only their bounding box, which for a
+// moved band is nearly the whole picture.
+#pragma once
+
+#include <vector>
+
+#include "ui/win32/windows_api.h"
+
+namespace win32 {
+
+inline std::vector<RECT> RegionRects(HRGN region) {
+  const DWORD size = ::GetRegionData(region, 0, nullptr);
+  if (!size) return {};
+  std::vector<RGNDATA> data(size / sizeof(RGNDATA) + 1);
+  if (!::GetRegionData(region, size, data.data())) return {};
+  const RECT* first = reinterpret_cast<const RECT*>(data[0].Buffer);
+  return std::vector<RECT>(first, first + data[0].rdh.nCount);
+}
+
+}  // namespace win32
