@@ -115,6 +115,16 @@ TEST(LabelSelection, WritesToTheArgumentWithCfgAppendedAndNamesTheArgument) {
   }
 }
 
+TEST(LabelFaults, AnEmptyArgumentNamesNoFileAndTheWriteIsRefused) {
+  Label run({""});
+  run.GrabAndWait().Select(10, 20, 110, 70).Go();
+  EXPECT_THAT(run.desktop->Files().files, IsEmpty());
+  EXPECT_THAT(fixtures::LinesStartingWith(*run.desktop, "error"),
+              ElementsAre("error box (OK, Cancel) Zonepick: Cannot write file \"\": No file name "
+                          "was given."));
+  EXPECT_EQ(run.Outcome(), -1);
+}
+
 TEST(LabelFaults, AFailedOwnContextShowsBlackNotTheEarlierCapture) {
   Label run;
   run.LeftClick().Then(sim::Check([&] { run.desktop->Windows().no_client_context = true; }));

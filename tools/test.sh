@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything, then runs every test: the native unit and scenario tests, a check of what the
 # shipped 32-bit programs are made of, the Wine unit tests and the end-to-end cases, the last two
-# under one X display and one Wine prefix. Exits non-zero when anything failed; the last line is
-# the tally "N passed, N failed" (native and Wine tests count one per test, programs and
-# end-to-end cases one each, a suite that could not run as one failure).
+# under one X display and one Wine prefix, and the reliability table (docs/reliability.md, made
+# anew). Exits non-zero when anything failed; the last line is the tally "N passed, N failed"
+# (native and Wine tests count one per test, programs, end-to-end cases and table cells one each,
+# a suite that could not run as one failure).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 1
@@ -121,6 +122,12 @@ done
 # The end-to-end script ends with "e2e: N passed, F failed".
 run_suite e2e 1800 tests/e2e/run_e2e.sh
 tally_summary e2e
+
+# The reliability table: every bad input and fault on each tool it applies to, on displays and
+# prefixes of its own; regenerates docs/reliability.md and ends with "reliability: N passed,
+# F failed", one count per cell.
+run_suite reliability 2400 tests/reliability/run.sh
+tally_summary reliability
 
 # The benchmarks once each at small sizes, under the same display and prefix: that they still run,
 # never what they measure. Counted as one.

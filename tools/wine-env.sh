@@ -8,7 +8,8 @@
 #   ZP_SCREEN=1280x1024x24
 #   ZP_WINE_ARCH=win32|win64  which build to run; default win32, or win64 when this machine cannot
 #                        run 32-bit Linux programs (the 32-bit Wine loader is one)
-#   ZP_WINEPREFIX        default build/wineprefix-<arch>; made once, reused by later runs
+#   ZP_WINEPREFIX        default build/wineprefix-<arch>[-<ZP_WINEPREFIX_TAG>]; made once, reused
+#                        by later runs (a tag gives a run beside another one a prefix of its own)
 # Results: DISPLAY, WINEPREFIX, ZP_WINE (the loader to run .exe files with), ZP_WINE_ARCH,
 #          ZP_WIN_BUILD (the build directory whose .exe files ZP_WINE runs), ZP_ROOT.
 # zp_at_exit CMD adds a command to run at exit, before the display and the prefix go away.
@@ -83,7 +84,7 @@ zp_pick_wine() {
 }
 
 zp_prepare_prefix() {
-  export WINEPREFIX="${ZP_WINEPREFIX:-$ZP_ROOT/build/wineprefix-$ZP_WINE_ARCH}"
+  export WINEPREFIX="${ZP_WINEPREFIX:-$ZP_ROOT/build/wineprefix-$ZP_WINE_ARCH${ZP_WINEPREFIX_TAG:+-$ZP_WINEPREFIX_TAG}}"
   export WINEARCH="$ZP_WINE_ARCH"
   # Set only now, so the exit trap never stops the server of a prefix that is not ours.
   zp_wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)

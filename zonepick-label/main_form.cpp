@@ -47,7 +47,10 @@ void TMainForm::BlinkPicture() {
 }
 
 void TMainForm::CompleteSelection() {
-  SaveRegion(App().ParamFileName(1) + ".cfg", IdentityLine());
+  // An empty argument names no file: ".cfg" alone would be a file in the current folder that the
+  // script never named, so the write is refused as for the other editions.
+  const ui::FileName argument = App().ParamFileName(1);
+  SaveRegion(argument.Exact.empty() ? argument : argument + ".cfg", IdentityLine());
   Tell("Created file " + App().ParamStr(1) + "\r\nClose " + App().Title() + " to continue.");
 }
 

@@ -1,16 +1,28 @@
-// e2e_target.exe TITLE LEFT TOP WIDTH HEIGHT
+// e2e_target.exe [--when-active hang|minimise] TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
 // it kept both its origin and its orientation. It has a frame on purpose: a grab that took the
 // window rectangle instead of the client area then shows something else where a quadrant belongs.
+// The title is taken from the wide command line, so it may hold any character, line breaks too.
+// With --when-active, once it has been activated it stops answering for good (hang), as a target
+// that hangs while a tool reads it, or minimises itself (minimise).
 #include <windows.h>
 
 #include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "ui/win32/handles.h"
 
 namespace {
 
-const char kClassName[] = "ZonepickE2ETarget";
+const wchar_t kClassName[] = L"ZonepickE2ETarget";
+// Posted to itself on activation, so the activation completes first.
+constexpr UINT kActivated = WM_APP + 1;
+enum class WhenActive { Nothing, Hang, Minimise };
+WhenActive when_active = WhenActive::Nothing;
 
 // Quadrant colours, left to right then top to bottom; the scripts read them back as RRGGBB.
 const COLORREF kTopLeft = RGB(0, 0, 255);
@@ -46,48 +58,71 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel; erasing first would only flicker.
+    case WM_ACTIVATE:
+      if (LOWORD(w_param) != WA_INACTIVE) PostMessageW(window, kActivated, 0, 0);
+      break;
+    case kActivated:
+      if (when_active == WhenActive::Hang) Sleep(INFINITE);
+      if (when_active == WhenActive::Minimise) ShowWindow(window, SW_MINIMIZE);
+      when_active = WhenActive::Nothing;
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(window, message, w_param, l_param);
+  return DefWindowProcW(window, message, w_param, l_param);
+}
+
+std::vector<std::wstring> Arguments() {
+  int count = 0;
+  const win32::LocalMemory memory(CommandLineToArgvW(GetCommandLineW(), &count));
+  if (!memory.Valid()) return {};
+  const auto* arguments = static_cast<const wchar_t* const*>(memory.Get());
+  return std::vector<std::wstring>(arguments + 1, arguments + count);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  if (__argc != 6) {
-    MessageBoxA(nullptr, "usage: e2e_target TITLE LEFT TOP WIDTH HEIGHT", kClassName, MB_OK);
+  std::vector<std::wstring> arguments = Arguments();
+  if (arguments.size() > 1 && arguments[0] == L"--when-active") {
+    when_active = arguments[1] == L"hang" ? WhenActive::Hang : WhenActive::Minimise;
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
+  if (arguments.size() != 5) {
+    MessageBoxW(nullptr,
+                L"usage: e2e_target [--when-active hang|minimise] TITLE LEFT TOP WIDTH HEIGHT",
+                kClassName, MB_OK);
     return 2;
   }
-  const char* title = __argv[1];
-  const int left = std::atoi(__argv[2]);
-  const int top = std::atoi(__argv[3]);
-  const int width = std::atoi(__argv[4]);
-  const int height = std::atoi(__argv[5]);
+  const std::wstring& title = arguments[0];
+  const int left = std::wcstol(arguments[1].c_str(), nullptr, 10);
+  const int top = std::wcstol(arguments[2].c_str(), nullptr, 10);
+  const int width = std::wcstol(arguments[3].c_str(), nullptr, 10);
+  const int height = std::wcstol(arguments[4].c_str(), nullptr, 10);
 
-  WNDCLASSA window_class = {};
+  WNDCLASSW window_class = {};
   window_class.lpfnWndProc = TargetProc;
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
   window_class.lpszClassName = kClassName;
-  if (!RegisterClassA(&window_class)) return 1;
+  if (!RegisterClassW(&window_class)) return 1;
 
   // Ask for the outer rectangle that puts the client area exactly where the scripts expect it.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer = {left, top, left + width, top + height};
   AdjustWindowRect(&outer, style, FALSE);
-  HWND window =
-      CreateWindowA(kClassName, title, style, outer.left, outer.top, outer.right - outer.left,
-                    outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowW(kClassName, title.c_str(), style, outer.left, outer.top,
+                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                              instance, nullptr);
   if (!window) return 1;
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return 0;
 }
