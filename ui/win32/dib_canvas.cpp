@@ -9,12 +9,22 @@
 
 namespace win32 {
 
+HPEN DibCanvas::PenFor(const ui::Pen& pen) {
+  if (pen_.Valid() && pen.Style == pen_settings_.Style && pen.Width == pen_settings_.Width &&
+      pen.Color == pen_settings_.Color) {
+    return pen_.Get();
+  }
+  GdiObject<HPEN> made(::CreatePen(pen.Style == ui::PenStyle::DashDotDot ? PS_DASHDOTDOT : PS_SOLID,
+                                   pen.Width, ToColorRef(pen.Color)));
+  if (!made.Valid()) ThrowSystemError(::GetLastError(), "Cannot make a pen");
+  pen_ = std::move(made);
+  pen_settings_ = pen;
+  return pen_.Get();
+}
+
 void DibCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   HDC dc = bitmap_.Dc();
-  GdiObject<HPEN> pen(::CreatePen(Pen.Style == ui::PenStyle::DashDotDot ? PS_DASHDOTDOT : PS_SOLID,
-                                  Pen.Width, ToColorRef(Pen.Color)));
-  if (!pen.Valid()) ThrowSystemError(::GetLastError(), "Cannot make a pen");
-  SelectedObject use_pen(dc, pen.Get());
+  SelectedObject use_pen(dc, PenFor(Pen));
   SelectedObject use_brush(
       dc, ::GetStockObject(Brush == ui::BrushStyle::Clear ? NULL_BRUSH : WHITE_BRUSH));
   ::SetROP2(dc, Pen.Mode == ui::PenMode::NotXor ? R2_NOTXORPEN : R2_COPYPEN);

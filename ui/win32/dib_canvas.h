@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/bitmap.h"
+#include "ui/win32/handles.h"
 
 namespace win32 {
 
@@ -18,7 +19,13 @@ class DibCanvas : public ui::Canvas {
   void CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) override;
 
  private:
+  // The pen of the last drawing, kept for the next one with the same settings: a band move draws
+  // twice with one pen.
+  HPEN PenFor(const ui::Pen& pen);
+
   DibBitmap& bitmap_;
+  GdiObject<HPEN> pen_;
+  ui::Pen pen_settings_;
 };
 
 }  // namespace win32

@@ -119,13 +119,15 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
     case WM_PAINT:
       Paint();
       return 0;
-    case WM_MOUSEMOVE:
-      if (!gesture_.Move(MouseShiftState(w_param))) return 0;
-      Repaint(aids_.Follow({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
-      if (OnMouseMove) {
-        OnMouseMove(MouseShiftState(w_param), GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param));
-      }
+    case WM_MOUSEMOVE: {
+      // Read once: the keyboard's part is a call to the system for every move.
+      const ui::ShiftState shift = MouseShiftState(w_param);
+      if (!gesture_.Move(shift)) return 0;
+      const ui::Point at{GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)};
+      Repaint(aids_.Follow(at, VisibleSize()));
+      if (OnMouseMove) OnMouseMove(shift, at.x, at.y);
       return 0;
+    }
     case WM_CAPTURECHANGED:
       gesture_.CaptureChanged(Handle(), reinterpret_cast<HWND>(l_param));
       if (!gesture_.Active()) Repaint(aids_.Stop());
