@@ -8,6 +8,7 @@
 // With --when-active, once it has been activated it stops answering for good (hang), as a target
 // that hangs while a tool reads it, or minimises itself (minimise).
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <cwchar>

@@ -4,11 +4,55 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+// The system's splitter is for the test alone: the tools do without the shell's library.
+#include "ui/win32/windows_api.h"
+// clang-format off
+#include <shellapi.h>
+// clang-format on
+
+#include "tests/property.h"
 #include "tests/win32/test_thread.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/text.h"
 
 namespace {
+
+// The system's own splitter, the rule ours must keep.
+std::vector<std::string> SplitBySystem(const std::wstring& line) {
+  int count = 0;
+  const win32::LocalMemory memory(::CommandLineToArgvW(line.c_str(), &count));
+  const auto* arguments = static_cast<const wchar_t* const*>(memory.Get());
+  std::vector<std::string> split;
+  for (int i = 0; i < count; ++i) split.push_back(win32::ToUtf8(arguments[i]));
+  return split;
+}
+
+TEST(AppCommandLineTest, SplitsAsTheSystemDoes) {
+  // Lines of the characters that mean something to the rule, and some that do not.
+  static const wchar_t kAlphabet[] = {L'a', L' ', L'\t', L'"', L'\\', L'\x03B1', L'/'};
+  property::Random random;
+  const int cases = property::Cases(5000);
+  property::Report("command lines against CommandLineToArgvW", cases);
+  for (int i = 0; i < cases; ++i) {
+    // Never empty: for "" the system gives the running program's path, which no tool reads.
+    std::wstring line = L"p";
+    for (auto length = random.Between(0, 14); length > 0; --length) {
+      line += kAlphabet[random.Between(0, std::size(kAlphabet) - 1)];
+    }
+    if (random.OneIn(3)) line[0] = L'"';
+    const win32::App app(line.c_str());
+    std::vector<std::string> ours;
+    for (int index = 1; index <= app.ParamCount(); ++index) {
+      ours.push_back(app.ParamFileName(index).Exact);
+    }
+    std::vector<std::string> system = SplitBySystem(line);
+    ASSERT_FALSE(system.empty());
+    system.erase(system.begin());
+    ASSERT_EQ(ours, system) << win32::ToUtf8(line);
+  }
+}
 
 TEST(AppCommandLineTest, ArgumentsKeepEveryCharacterTheScriptGave) {
   // "αβ.txt" and "sub／r.txt" (a fullwidth solidus): characters outside most code pages.

@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/command_line.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/handles.h"
 #include "ui/win32/text.h"
 
 namespace win32 {
-namespace {
 
-// The arguments by the rules every Windows program's runtime follows for quotes and backslashes.
-std::vector<std::wstring> SplitCommandLine(const wchar_t* command_line) {
-  int count = 0;
-  const LocalMemory memory(::CommandLineToArgvW(command_line, &count));
-  if (!memory.Valid()) return {std::wstring()};
-  const auto* arguments = static_cast<const wchar_t* const*>(memory.Get());
-  return std::vector<std::wstring>(arguments, arguments + count);
-}
-
-}  // namespace
-
-App::App(const wchar_t* command_line) : arguments_(SplitCommandLine(command_line)) {}
+App::App(const wchar_t* command_line) : arguments_(ui::SplitCommandLine(ToUtf8(command_line))) {}
 
 void App::Initialize() {
   INITCOMMONCONTROLSEX controls{};
@@ -43,12 +31,13 @@ std::string App::ParamStr(int index) const {
       path.resize(path.size() * 2);
     }
   }
-  return index > 0 && index <= ParamCount() ? ToAnsi(arguments_[size_t(index)]) : std::string();
+  return index > 0 && index <= ParamCount() ? ToAnsi(FromUtf8(arguments_[size_t(index)]))
+                                             : std::string();
 }
 
 ui::FileName App::ParamFileName(int index) const {
   if (index <= 0 || index > ParamCount()) return {};
-  return {ToAnsi(arguments_[size_t(index)]), ToUtf8(arguments_[size_t(index)])};
+  return {ParamStr(index), arguments_[size_t(index)]};
 }
 
 void App::Run(ui::Form& main_form) {

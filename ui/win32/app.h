@@ -51,8 +51,8 @@ class App : public ui::Application {
   // captured meanwhile, or the box's buttons could not be clicked.
   HWND PrepareBox() const;
 
-  // Split by the system's rules; index 0 is the program as it was started.
-  std::vector<std::wstring> arguments_;
+  // In UTF-8, split by the system's rules; index 0 is the program as it was started.
+  std::vector<std::string> arguments_;
   bool terminated_ = false;
   FormWindow* main_form_ = nullptr;
 };

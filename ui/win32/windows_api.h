@@ -13,7 +13,6 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <psapi.h>
-#include <shellapi.h>
 #include <windowsx.h>
 // clang-format on
 
