@@ -2,6 +2,7 @@
 // exactly the capture, and a written region is normalised and complete.
 #include <gtest/gtest.h>
 
+#include "tests/fixtures.h"
 #include "tests/random_mouse.h"
 #include "tests/session.h"
 #include "zonepick/main_form.h"
@@ -14,13 +15,9 @@ constexpr std::int32_t kHeight = 48;
 // Width and height of a written region file, 0 when none was written.
 std::pair<long long, long long> Extent(const std::string& file) {
   if (file == "<none>") return {0, 0};
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos;
-       start = end + 2) {
-    lines.push_back(file.substr(start, end - start));
-  }
-  if (lines.size() != 6) return {-1, -1};
-  return {std::stoll(lines[4]), std::stoll(lines[5])};
+  const auto lines = fixtures::CrLfLines(file);
+  if (!lines || lines->size() != 6) return {-1, -1};
+  return {std::stoll((*lines)[4]), std::stoll((*lines)[5])};
 }
 
 TEST(BandProperty, EveryReleaseLeavesThePictureAsCapturedAndTheRegionNormalised) {

@@ -182,13 +182,9 @@ TEST(RegionFileProperty, SixLinesThatReadBackToTheValues) {
     const std::int32_t x2 = random.Coordinate(), y2 = random.Coordinate();
     const std::string text =
         common::RegionFileText(common::IdentityLine(exe, window_class, title), x1, y1, x2, y2);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = text.find("\r\n", start);
-      ASSERT_NE(end, std::string::npos) << "case " << i << ": a line without CR LF";
-      lines.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
+    const auto crlf_lines = fixtures::CrLfLines(text);
+    ASSERT_TRUE(crlf_lines) << "case " << i << ": a line without CR LF";
+    const std::vector<std::string>& lines = *crlf_lines;
     ASSERT_EQ(lines.size(), 6u) << "case " << i;
     for (const std::string& line : lines) {
       ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos) << "case " << i;

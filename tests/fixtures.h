@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline std::vector<std::string> LinesStartingWith(const sim::Desktop& desktop,
   std::vector<std::string> lines;
   for (const auto& line : desktop.Log())
     if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+// The lines of a file whose every line ends in CR LF; nothing when some text follows the last one.
+inline std::optional<std::vector<std::string>> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) return std::nullopt;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
   return lines;
 }
 

@@ -93,6 +93,7 @@ DragAidsLayout LayOutDragAids(Point press, Point pointer, Size visible, Size rea
 }
 
 std::vector<Rect> DragAids::Start(Point press, Size visible) {
+  if (!enabled_) return {};
   press_ = press;
   return ShowAt(press, visible);
 }

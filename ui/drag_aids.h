@@ -50,6 +50,8 @@ class DragAids {
   explicit DragAids(std::function<Size(const std::string&)> measure_readout)
       : measure_readout_(std::move(measure_readout)) {}
 
+  // Off, a drag shows nothing; on by default.
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
   std::vector<Rect> Start(Point press, Size visible);
   std::vector<Rect> Follow(Point pointer, Size visible);
   std::vector<Rect> Stop();
@@ -59,6 +61,7 @@ class DragAids {
   std::vector<Rect> ShowAt(Point pointer, Size visible);
 
   std::function<Size(const std::string&)> measure_readout_;
+  bool enabled_ = true;
   Point press_;
   std::optional<DragAidsLayout> shown_;
 };

@@ -14,7 +14,7 @@ std::array<Rect, 4> OutlineStrips(std::int32_t x1, std::int32_t y1, std::int32_t
             Rect{r.left, r.top, r.left + 1, r.bottom}, Rect{r.right - 1, r.top, r.right, r.bottom}};
   }
   // A wide pen straddles the line; one pixel more on each side covers rounding in either backend.
-  const std::int32_t w = std::max(pen_width, 1) / 2 + 1;
+  const std::int32_t w = pen_width / 2 + 1;
   return {Rect{r.left - w, r.top - w, r.right + w, r.top + w},
           Rect{r.left - w, r.bottom - 1 - w, r.right + w, r.bottom - 1 + w},
           Rect{r.left - w, r.top - w, r.left + w, r.bottom + w},

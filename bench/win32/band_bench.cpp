@@ -65,7 +65,7 @@ class BandOnPicker {
     for (int move = 1; move <= drag_.moves; ++move) {
       Send(WM_MOUSEMOVE, MK_LBUTTON, drag_.End(move));
       repaint.after_move(picker_->Picture());
-      if (pixels) *pixels += bench::Pixels(bench::UpdateRects(control_));
+      if (pixels) *pixels += bench::Pixels(win32::UpdateRects(control_));
       app_.ProcessMessages();
     }
     const double per_move = (bench::Milliseconds() - begin) / drag_.moves;

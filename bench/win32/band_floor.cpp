@@ -58,7 +58,7 @@ class BandOnWindow {
     for (int move = 1; move <= drag_.moves; ++move) {
       const POINT to = drag_.End(move);
       ::SendMessageA(window_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-      if (pixels) *pixels += bench::Pixels(bench::UpdateRects(window_->Handle()));
+      if (pixels) *pixels += bench::Pixels(win32::UpdateRects(window_->Handle()));
       bench::PictureWindow::HandleMessages();
     }
     const double per_move = (bench::Milliseconds() - begin) / drag_.moves;

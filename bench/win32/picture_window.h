@@ -64,7 +64,7 @@ class PictureWindow {
   }
 
   void Paint() {
-    const std::vector<RECT> rects = UpdateRects(Handle());
+    const std::vector<RECT> rects = win32::UpdateRects(Handle());
     win32::PaintSession paint(Handle());
     for (const RECT& rect : rects) {
       ::BitBlt(paint.Dc(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,

@@ -1,21 +1,13 @@
-// What a window's next WM_PAINT repaints, as the band benchmarks count it and the floor programs
-// paint it.
+// The pixels a window's next WM_PAINT repaints, as the band benchmarks count them; the rectangles
+// come from win32::UpdateRects, which the floor programs paint from too.
 #pragma once
 
 #include <vector>
 
-#include "ui/win32/handles.h"
 #include "ui/win32/region_rects.h"
 #include "ui/win32/windows_api.h"
 
 namespace bench {
-
-// For a moved band: strips far apart, not their bounding box.
-inline std::vector<RECT> UpdateRects(HWND window) {
-  win32::GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
-  if (!region.Valid() || ::GetUpdateRgn(window, region.Get(), FALSE) == ERROR) return {};
-  return win32::RegionRects(region.Get());
-}
 
 inline double Pixels(const std::vector<RECT>& rects) {
   double pixels = 0;

@@ -20,7 +20,7 @@ Image::Image(Desktop& desktop, const ui::ImageSettings& settings)
     : desktop_(desktop), hint_(settings.Hint), aids_(ReadoutBox) {}
 
 void Image::AidsPress(ui::MouseButton button, ui::Point at) {
-  if (button != ui::MouseButton::Left || !drag_aids_shown_) return;
+  if (button != ui::MouseButton::Left) return;
   for (const ui::Rect& area : aids_.Start(at, VisibleSize())) Repaint(area);
 }
 

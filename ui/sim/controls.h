@@ -18,7 +18,7 @@ class Image : public ui::Image {
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;
-  void SetDragAids(bool shown) override { drag_aids_shown_ = shown; }
+  void SetDragAids(bool shown) override { aids_.SetEnabled(shown); }
   void SetHint(const std::string& hint) override;
   std::string Hint() const override { return hint_; }
   void SetVisible(bool visible) override;
@@ -50,7 +50,6 @@ class Image : public ui::Image {
   ui::Rect bounds_;
   std::shared_ptr<Bitmap> picture_;
   ui::DragAids aids_;
-  bool drag_aids_shown_ = true;
 };
 
 class Label : public ui::Label {

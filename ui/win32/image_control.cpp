@@ -138,7 +138,7 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
 
 void ImageControl::MouseDown(ui::MouseButton button, WPARAM w_param, LPARAM l_param) {
   if (!gesture_.Press(Handle(), button)) return;
-  if (button == ui::MouseButton::Left && drag_aids_shown_) {
+  if (button == ui::MouseButton::Left) {
     Repaint(aids_.Start({GET_X_LPARAM(l_param), GET_Y_LPARAM(l_param)}, VisibleSize()));
   }
   if (OnMouseDown) {
@@ -169,14 +169,11 @@ void ImageControl::Repaint(const std::vector<ui::Rect>& areas) {
 }
 
 void ImageControl::Paint() {
-  GdiObject<HRGN> update(::CreateRectRgn(0, 0, 0, 0));
-  const bool have_region = update.Valid() && ::GetUpdateRgn(Handle(), update.Get(), FALSE) != ERROR;
+  std::vector<RECT> areas = UpdateRects(Handle());
   PaintSession paint(Handle());
-  if (have_region) {
-    for (const RECT& area : RegionRects(update.Get())) PaintArea(paint.Dc(), area);
-  } else {
-    PaintArea(paint.Dc(), paint.Area());
-  }
+  // Without the region's rectangles, its bounding box (empty when nothing is to be repainted).
+  if (areas.empty()) areas.push_back(paint.Area());
+  for (const RECT& area : areas) PaintArea(paint.Dc(), area);
   // Over the picture, clipped to what is repainted: the picture itself never holds them.
   if (aids_.Shown()) {
     PaintDragAids(paint.Dc(), *aids_.Shown(), picture_.get(), form_.Background(), form_.Font());

@@ -28,7 +28,7 @@ class ImageControl : public ui::Image,
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;
-  void SetDragAids(bool shown) override { drag_aids_shown_ = shown; }
+  void SetDragAids(bool shown) override { aids_.SetEnabled(shown); }
   void SetHint(const std::string& hint) override;
   std::string Hint() const override { return hint_; }
   void SetVisible(bool visible) override;
@@ -61,7 +61,6 @@ class ImageControl : public ui::Image,
   std::optional<Tooltip> tooltip_;
   CapturedGesture gesture_;
   ui::DragAids aids_;
-  bool drag_aids_shown_ = true;
 };
 
 }  // namespace win32
