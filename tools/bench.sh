@@ -70,7 +70,7 @@ done
 bench_dir=$ZP_WIN_BUILD/bench/win32
 windows_bench_dir=$(e2e_windows_path "$bench_dir")
 region_file=$(e2e_windows_path "$root/$out/region.txt")
-tools=(zonepick zonepick-keys zonepick-label zonepick-proto)
+mapfile -t tools < <(tools/tool_list.py)
 
 # row LABEL UNIT FIGURE_SERIES FLOOR_SERIES GOAL : a line of the table (see bench/summary.h).
 row() { printf 'row\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$samples"; }

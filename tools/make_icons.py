@@ -7,12 +7,8 @@ byte for byte on every run."""
 import os
 import struct
 
-TOOLS = {
-    "zonepick": (0xD0, 0x20, 0x20),
-    "zonepick-proto": (0x80, 0x30, 0xB0),
-    "zonepick-keys": (0x20, 0x90, 0x30),
-    "zonepick-label": (0xE0, 0xA0, 0x00),
-}
+import tool_list
+
 BAND = (0x10, 0x30, 0xE0)
 PICTURE = (0xF4, 0xF4, 0xF0)
 # One period of the band's pen: dash, gap, dot, gap, dot, gap.
@@ -75,8 +71,9 @@ def ico(frame_colour):
 
 def main():
     resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-    for name, frame_colour in TOOLS.items():
-        with open(os.path.join(resources, name + ".ico"), "wb") as f:
+    for tool in tool_list.tools():
+        frame_colour = tuple(bytes.fromhex(tool["icon"]))
+        with open(os.path.join(resources, tool["name"] + ".ico"), "wb") as f:
             f.write(ico(frame_colour))
 
 

@@ -32,13 +32,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-version=$(sed -nE 's/^zonepick_add_tool\(NAME zonepick .*VERSION ([0-9.]+) .*/\1/p' zonepick/CMakeLists.txt)
-[ -n "$version" ] || { echo "release: no version in zonepick/CMakeLists.txt" >&2; exit 1; }
-# The tools are the folders whose CMakeLists.txt makes one.
-tools=()
-for list in */CMakeLists.txt; do
-  grep -q '^zonepick_add_tool(' "$list" && tools+=("${list%/CMakeLists.txt}")
-done
+version=$(tools/tool_list.py version | awk -F'\t' '$1 == "zonepick" { print $2 }')
+[ -n "$version" ] || { echo "release: no version of zonepick in tools.json" >&2; exit 1; }
+mapfile -t tools < <(tools/tool_list.py)
 
 # build ARCH TOOLCHAIN : the tools alone, in OUT-ARCH.
 build() {

@@ -54,9 +54,8 @@ check() {  # check NAME VERSION
   fi
 }
 
-check zonepick 0.0.0.66
-check zonepick-keys 0.0.0.25
-check zonepick-label 0.0.0.2
-check zonepick-proto 1.0.0.0
+while IFS=$'\t' read -r name version; do
+  check "$name" "$version"
+done < <("$(dirname "${BASH_SOURCE[0]}")/../../tools/tool_list.py" version)
 echo "package: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -55,7 +55,8 @@ version=$(find "$first" -maxdepth 1 -name 'zonepick-*-win32.zip' -printf '%f\n' 
 
 # What every package holds besides its SHA256SUMS, sorted as the list in the package is.
 expected_files=$(
-  printf '%s\n' LICENSE.txt zonepick.exe zonepick-keys.exe zonepick-label.exe zonepick-proto.exe
+  echo LICENSE.txt
+  tools/tool_list.py | sed 's/$/.exe/'
   find docs -maxdepth 1 -type f ! -name '.*' -printf '%f\n'
 )
 expected_files=$(LC_ALL=C sort <<<"$expected_files")
