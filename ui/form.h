@@ -15,7 +15,7 @@ enum class BorderStyle { None, Sizeable };
 
 struct FontSettings {
   std::string Name = "MS Sans Serif";
-  int Height = -11;  // negative: character height in pixels, as the class libraries store it
+  int Height = -11;  // negative: the height of the characters in pixels, as LOGFONT takes it
   ui::Color Color = clWindowText;
 };
 

@@ -26,7 +26,7 @@ struct Rect {
   }
 };
 
-// 0x00BBGGRR, the encoding the class libraries and GDI share.
+// 0x00BBGGRR: red in the low byte, as GDI's COLORREF holds a colour.
 using Color = std::uint32_t;
 constexpr Color clBlack = 0x000000;
 constexpr Color clWhite = 0xFFFFFF;
