@@ -1,4 +1,4 @@
-// bench_table SAMPLES_FILE : prints the table of tools/bench.sh's measurements. Exit code 1 when a
+// bench_table SAMPLES_FILE : prints the table of tools/bench.py's measurements. Exit code 1 when a
 // row was not measured (a benchmark did not run), 2 when the file cannot be read; never because a
 // figure misses its goal.
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The one table tools/bench.sh prints: every figure beside its floor, the ratio, the goal and
+// The one table tools/bench.py prints: every figure beside its floor, the ratio, the goal and
 // whether the figure meets it.
 #pragma once
 

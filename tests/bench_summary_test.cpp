@@ -1,4 +1,4 @@
-// The table tools/bench.sh prints: medians, spreads, ratios and verdicts from the runs' figures.
+// The table tools/bench.py prints: medians, spreads, ratios and verdicts from the runs' figures.
 #include <gtest/gtest.h>
 
 #include <sstream>

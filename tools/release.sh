@@ -3,7 +3,7 @@
 # Usage: tools/release.sh [--screenshots] [OUT]
 #   OUT            where the packages go, build/release by default; each architecture is built in
 #                  OUT-win32 and OUT-win64 (build/release-win32, build/release-win64)
-#   --screenshots  first takes the user guide's pictures again (tools/screenshots.sh)
+#   --screenshots  first takes the user guide's pictures again (tools/screenshots.py)
 #
 # OUT/zonepick-<version>-win32.zip and -win64.zip each hold one folder of that name with the four
 # programs (a Release build, stripped), the user guide with its pictures and examples (docs/), the
@@ -24,7 +24,7 @@ fi
 out=$(realpath -m "${1:-build/release}")
 
 tools/setup.sh
-[ -z "${take_screenshots:-}" ] || tools/screenshots.sh
+[ -z "${take_screenshots:-}" ] || /usr/bin/python3 tools/screenshots.py
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||

@@ -8,8 +8,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 region_file=${1:-$root/build/region.txt}
 cd "$root"
 
-tools/build.sh
-ZP_USE_DISPLAY=1 source tools/wine-env.sh
+# Once built, the rest runs again inside a display and a Wine prefix (tools/wine-env.py).
+if [ -z "${ZP_WINE:-}" ]; then
+  tools/build.sh
+  exec /usr/bin/python3 tools/wine-env.py --use-display -- "$0" "$region_file"
+fi
 
 # A Windows path is passed on as it is; a Unix one goes through the Z: drive Wine maps to /.
 case "$region_file" in
@@ -19,7 +22,7 @@ esac
 exe="$ZP_WIN_BUILD/zonepick/zonepick.exe"
 echo "run: $exe \"$windows_path\""
 
-if [ -z "$zp_xvfb_pid" ]; then
+if [ "$ZP_PRIVATE_DISPLAY" != 1 ]; then
   "$ZP_WINE" "$exe" "$windows_path" && status=0 || status=$?
   echo "run: zonepick ended with exit code $status"
   exit "$status"
@@ -27,7 +30,7 @@ fi
 
 "$ZP_WINE" "$exe" "$windows_path" &
 tool_pid=$!
-zp_at_exit "kill $tool_pid 2>/dev/null"
+trap 'kill $tool_pid 2>/dev/null || true' EXIT
 shot="$root/build/screenshots/zonepick-start.png"
 mkdir -p "$(dirname "$shot")"
 if ! timeout 60 xdotool search --sync --onlyvisible --name '^Information$' >/dev/null; then
@@ -39,4 +42,3 @@ sleep 1  # the box is mapped before it is painted
 import -window root "$shot"
 echo "run: no display here, so the tool ran on the virtual display $DISPLAY"
 echo "run: screenshot of its first screen: $shot"
-kill "$tool_pid" 2>/dev/null || true

@@ -3,16 +3,11 @@
   tools/tool_list.py                 the names
   tools/tool_list.py FIELD...        each tool's name and those fields, separated by tabs"""
 
-import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-
-
-def tools():
-    with open(os.path.join(ROOT, "tools.json"), encoding="utf-8") as f:
-        return json.load(f)["tools"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from tests.harness.tools import tools  # noqa: E402
 
 
 def main(fields):

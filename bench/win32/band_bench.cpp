@@ -19,7 +19,7 @@
 
 namespace {
 
-// What a move repaints. tools/bench.sh puts each NAME beside the floor's figure of the same name
+// What a move repaints. tools/bench.py puts each NAME beside the floor's figure of the same name
 // or, for a way of drawing the floor has no counterpart for, beside another entry here.
 struct Repaint {
   const char* name;

@@ -1,5 +1,5 @@
 // The window the capture and memory benchmarks copy: tests/e2e's e2e_target.exe, which
-// tools/bench.sh starts at the size being measured.
+// tools/bench.py starts at the size being measured.
 #pragma once
 
 #include "bench/win32/figures.h"

@@ -1,5 +1,5 @@
 // What every Windows benchmark and floor program shares: a clock and the lines it prints, one
-// "NAME VALUE" a figure, which tools/bench.sh collects.
+// "NAME VALUE" a figure, which tools/bench.py collects.
 #pragma once
 
 #include <cstdio>

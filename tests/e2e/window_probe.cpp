@@ -1,14 +1,12 @@
-// e2e_probe.exe exstyle CLASS TITLE   prints the extended style of that window as 0x........
-// e2e_probe.exe close CLASS TITLE     posts WM_CLOSE to it, as the task bar's close does
-// e2e_probe.exe watch                 prints "ready", then until ended a line for each dialog box
-//                                     that shows and each that goes (see PrintBox)
-// e2e_probe.exe answer HWND ID        ends that box as a press of its button ID would (1 OK)
-// e2e_probe.exe hold FILE SECONDS     holds FILE open with no sharing, prints "held", waits
+// e2e_probe.exe watch               reports the desktop's top-level windows on standard output and
+//                                   takes requests on standard input, until its input ends
+// e2e_probe.exe hold FILE SECONDS   holds FILE open with no sharing, prints "held", waits
 //
-// What xdotool cannot see or do from the X side: the Windows styles of a window, the texts in a
-// box of another process, a close request or a button press that reaches the window itself, and
-// a file held open the way Windows programs lock each other out. CLASS "-" matches any class.
-// Exit code 2 when no visible window of that class and title exists, or the file cannot be opened.
+// What the X side cannot see or do: the Windows class, styles and rectangles of a window and of
+// its child controls, the texts in a box of another process, a close request or a button press
+// that reaches the window itself, and a file held open the way Windows programs lock each other
+// out. The test harness (tests/harness/probe.py) reads the lines; see Watch for their form.
+// Exit code 2 when the file to hold cannot be opened.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -16,27 +14,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ui/win32/handles.h"
 
 namespace {
 
 constexpr char kDialogClass[] = "#32770";
-constexpr DWORD kWatchStepMs = 50;
+constexpr DWORD kWatchStepMs = 30;
+// A box whose program hangs must not hang the watcher.
+constexpr UINT kTextTimeoutMs = 500;
 
-// Through the window's own WM_GETTEXT: the system carries it across processes.
-std::string TextOf(HWND window) {
-  const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
-  const LRESULT got =
-      SendMessageA(window, WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(&text[0]));
-  text.resize(size_t(got > 0 ? got : 0));
-  return text;
-}
+// Lines from the watching loop and the request thread go out whole.
+class OutputLock {
+ public:
+  OutputLock() { InitializeCriticalSection(&section_); }
+  ~OutputLock() { DeleteCriticalSection(&section_); }
+  OutputLock(const OutputLock&) = delete;
+  OutputLock& operator=(const OutputLock&) = delete;
 
-// Hex, so that any byte a box holds, line breaks included, stays on its line.
+  void PrintLine(const std::string& line) {
+    EnterCriticalSection(&section_);
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    LeaveCriticalSection(&section_);
+  }
+
+ private:
+  CRITICAL_SECTION section_;
+};
+
+OutputLock output;
+
+// Hex, so that any byte a text holds, spaces and line breaks included, stays in its field.
 std::string Hex(const std::string& bytes) {
   if (bytes.empty()) return "-";
   std::string hex;
@@ -48,11 +61,49 @@ std::string Hex(const std::string& bytes) {
   return hex;
 }
 
-struct BoxTexts {
-  std::string statics;  // the message, or the prompt
-  std::string edit;     // an input box's field
-  std::string buttons;  // e.g. "OK/Cancel"
-};
+std::string HandleText(HWND window) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%llx", static_cast<unsigned long long>(UINT_PTR(window)));
+  return text;
+}
+
+std::string RectText(const RECT& rect) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "%ld,%ld,%ld,%ld", rect.left, rect.top, rect.right,
+                rect.bottom);
+  return text;
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+// A control of another process answers WM_GETTEXT itself; the system carries it across.
+std::string ControlText(HWND control) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs,
+                           &length)) {
+    return "";
+  }
+  std::string text(size_t(length) + 1, '\0');
+  DWORD_PTR got = 0;
+  if (!SendMessageTimeoutA(control, WM_GETTEXT, WPARAM(text.size()),
+                           reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG, kTextTimeoutMs,
+                           &got)) {
+    return "";
+  }
+  text.resize(size_t(got));
+  return text;
+}
+
+// A top-level window's caption as the system keeps it: no message reaches a hung program.
+std::string CaptionOf(HWND window) {
+  std::string text(size_t(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(size_t(GetWindowTextA(window, &text[0], int(text.size()))));
+  return text;
+}
 
 void Append(std::string& to, const std::string& text, const char* separator) {
   if (text.empty()) return;
@@ -60,54 +111,124 @@ void Append(std::string& to, const std::string& text, const char* separator) {
   to += text;
 }
 
-BOOL CALLBACK CollectChild(HWND child, LPARAM texts_address) {
-  auto& texts = *reinterpret_cast<BoxTexts*>(texts_address);
-  char class_name[16] = "";
-  GetClassNameA(child, class_name, sizeof(class_name));
-  if (_stricmp(class_name, "Static") == 0) Append(texts.statics, TextOf(child), "\n");
-  if (_stricmp(class_name, "Edit") == 0) Append(texts.edit, TextOf(child), "\n");
-  if (_stricmp(class_name, "Button") == 0) Append(texts.buttons, TextOf(child), "/");
-  return TRUE;
-}
+struct Children {
+  std::string places;   // "CLASS@l,t,r,b;..." of the visible ones, class in hex
+  std::string statics;  // a box's message, or a dialog's prompt
+  std::string edit;     // an input box's field
+  std::string buttons;  // e.g. "OK/Cancel"
+  bool texts = false;   // a box: its texts are read too
+};
 
-// "box HWND CAPTION TEXT FIELD BUTTONS", each text in hex ("-" when empty).
-void PrintBox(HWND box) {
-  BoxTexts texts;
-  EnumChildWindows(box, &CollectChild, reinterpret_cast<LPARAM>(&texts));
-  std::printf("box %llx %s %s %s %s\n", static_cast<unsigned long long>(UINT_PTR(box)),
-              Hex(TextOf(box)).c_str(), Hex(texts.statics).c_str(), Hex(texts.edit).c_str(),
-              Hex(texts.buttons).c_str());
-}
-
-BOOL CALLBACK CollectBox(HWND window, LPARAM shown_address) {
-  char class_name[16] = "";
-  GetClassNameA(window, class_name, sizeof(class_name));
-  if (std::strcmp(class_name, kDialogClass) == 0 && IsWindowVisible(window)) {
-    reinterpret_cast<std::set<HWND>*>(shown_address)->insert(window);
+BOOL CALLBACK CollectChild(HWND child, LPARAM children_address) {
+  auto& children = *reinterpret_cast<Children*>(children_address);
+  if (GetParent(child) != GetAncestor(child, GA_ROOT)) return TRUE;
+  const std::string class_name = ClassOf(child);
+  if (IsWindowVisible(child)) {
+    RECT place;
+    GetWindowRect(child, &place);
+    Append(children.places, Hex(class_name) + "@" + RectText(place), ";");
+  }
+  if (!children.texts) return TRUE;
+  if (_stricmp(class_name.c_str(), "Static") == 0) {
+    Append(children.statics, ControlText(child), "\n");
+  }
+  if (_stricmp(class_name.c_str(), "Edit") == 0) Append(children.edit, ControlText(child), "\n");
+  if (_stricmp(class_name.c_str(), "Button") == 0) {
+    Append(children.buttons, ControlText(child), "/");
   }
   return TRUE;
 }
 
+// The X window Wine shows a top-level window in, which it keeps as a property of the window; 0
+// elsewhere. Keys go to the X window that has the input focus, so the harness focuses this one.
+std::string XWindowOf(HWND window) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%llx",
+                static_cast<unsigned long long>(UINT_PTR(GetPropA(window, "__wine_x11_whole_window"))));
+  return text;
+}
+
+// "window HWND VISIBLE FOREGROUND XWINDOW EXSTYLE CLASS CAPTION WINDOW_RECT CLIENT_RECT CHILDREN
+// STATICS EDIT BUTTONS": texts in hex ("-" when empty), rectangles "left,top,right,bottom" on the
+// screen, CHILDREN the visible child controls as "CLASS@RECT" joined by ";", the last three only
+// for dialog boxes.
+std::string Describe(HWND window) {
+  const std::string class_name = ClassOf(window);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  OffsetRect(&client, origin.x, origin.y);
+  Children children;
+  children.texts = class_name == kDialogClass;
+  EnumChildWindows(window, &CollectChild, reinterpret_cast<LPARAM>(&children));
+  char style[16];
+  std::snprintf(style, sizeof(style), "0x%08lx",
+                static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)));
+  return "window " + HandleText(window) + (IsWindowVisible(window) ? " 1 " : " 0 ") +
+         (GetForegroundWindow() == window ? "1 " : "0 ") + XWindowOf(window) + " " + style + " " +
+         Hex(class_name) + " " + Hex(CaptionOf(window)) + " " + RectText(outer) + " " +
+         RectText(client) + " " + (children.places.empty() ? "-" : children.places) + " " +
+         Hex(children.statics) + " " + Hex(children.edit) + " " + Hex(children.buttons);
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
+  reinterpret_cast<std::vector<HWND>*>(windows_address)->push_back(window);
+  return TRUE;
+}
+
+// Requests, one a line: "answer HWND ID" ends that box as a press of its button ID would (1 OK,
+// 2 Cancel); "close HWND" posts WM_CLOSE, as the task bar's close does. Each is answered with
+// "answered HWND ok|gone" or "closed HWND ok|gone".
+DWORD WINAPI TakeRequests(void*) {
+  char line[256];
+  while (std::fgets(line, sizeof(line), stdin)) {
+    char verb[16] = "";
+    unsigned long long handle = 0;
+    int button = 0;
+    const int fields = std::sscanf(line, "%15s %llx %d", verb, &handle, &button);
+    const HWND window = reinterpret_cast<HWND>(UINT_PTR(handle));
+    bool posted = false;
+    if (fields == 3 && std::strcmp(verb, "answer") == 0) {
+      posted = IsWindow(window) && PostMessageA(window, WM_COMMAND, WPARAM(button), 0);
+      output.PrintLine("answered " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else if (fields >= 2 && std::strcmp(verb, "close") == 0) {
+      posted = IsWindow(window) && PostMessageA(window, WM_CLOSE, 0, 0);
+      output.PrintLine("closed " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else {
+      output.PrintLine("unknown request");
+    }
+  }
+  // The harness went away: so does the watcher.
+  ExitProcess(0);
+}
+
+// Reports each window that is or was visible when it first shows and whenever its line changes,
+// and "gone HWND" when it is destroyed.
 int Watch() {
-  // Plain line feeds, for the shell that reads the lines as they come.
+  // Plain line feeds, for the reader on the Unix side.
   _setmode(_fileno(stdout), _O_BINARY);
-  std::printf("ready\n");
-  std::set<HWND> seen;
+  const win32::KernelHandle requests(CreateThread(nullptr, 0, &TakeRequests, nullptr, 0, nullptr));
+  if (!requests.Valid()) return 1;
+  output.PrintLine("ready");
+  std::map<HWND, std::string> reported;
   for (;;) {
-    std::set<HWND> shown;
-    EnumWindows(&CollectBox, reinterpret_cast<LPARAM>(&shown));
-    for (const HWND box : shown) {
-      if (seen.insert(box).second) PrintBox(box);
+    std::vector<HWND> windows;
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    std::map<HWND, std::string> now;
+    for (const HWND window : windows) {
+      const auto earlier = reported.find(window);
+      if (!IsWindowVisible(window) && earlier == reported.end()) continue;
+      std::string line = Describe(window);
+      if (earlier == reported.end() || earlier->second != line) output.PrintLine(line);
+      now.emplace(window, std::move(line));
     }
-    for (auto box = seen.begin(); box != seen.end();) {
-      if (shown.count(*box)) {
-        ++box;
-        continue;
-      }
-      std::printf("gone %llx\n", static_cast<unsigned long long>(UINT_PTR(*box)));
-      box = seen.erase(box);
+    for (const auto& earlier : reported) {
+      if (!now.count(earlier.first)) output.PrintLine("gone " + HandleText(earlier.first));
     }
-    std::fflush(stdout);
+    reported.swap(now);
     Sleep(kWatchStepMs);
   }
 }
@@ -122,38 +243,11 @@ int Hold(const char* file, int seconds) {
   return 0;
 }
 
-HWND FindVisible(const char* class_name, const char* title) {
-  HWND window = nullptr;
-  while ((window = FindWindowExA(nullptr, window, class_name, title)) != nullptr) {
-    if (IsWindowVisible(window)) break;
-  }
-  return window;
-}
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: e2e_probe exstyle|close CLASS TITLE | watch | answer HWND ID |"
-               " hold FILE SECONDS\n");
-  return 64;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "watch") == 0) return Watch();
-  if (argc == 4 && std::strcmp(argv[1], "answer") == 0) {
-    const HWND box = reinterpret_cast<HWND>(UINT_PTR(std::strtoull(argv[2], nullptr, 16)));
-    if (!IsWindow(box)) return 2;
-    return PostMessageA(box, WM_COMMAND, WPARAM(std::atoi(argv[3])), 0) ? 0 : 1;
-  }
   if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], std::atoi(argv[3]));
-  if (argc != 4) return Usage();
-  const HWND window = FindVisible(std::strcmp(argv[2], "-") == 0 ? nullptr : argv[2], argv[3]);
-  if (!window) return 2;
-  if (std::strcmp(argv[1], "exstyle") == 0) {
-    std::printf("0x%08lx\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)));
-    return 0;
-  }
-  if (std::strcmp(argv[1], "close") == 0) return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
-  return Usage();
+  std::fprintf(stderr, "usage: e2e_probe watch | hold FILE SECONDS\n");
+  return 64;
 }

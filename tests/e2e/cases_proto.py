@@ -1,0 +1,40 @@
+"""zonepick-proto.exe end to end: a real click on Grab, a real grab of e2e_target.exe with the
+pointer standing over it, a real drag over the picture, the coordinates file's bytes and its
+confirmation box, the crop and the exit code."""
+
+import os
+
+from tests.harness.drivers import Target, driver, expect_target_picture
+
+
+def grab_select_crop(case):
+    coordinates = os.path.join(case.dir, "coords.txt")
+    Target(case)
+    tool = driver(case, "zonepick-proto").start(case.windows_path(coordinates), "second")
+    form = tool.shown_form()
+    # Designed with its outer corner at (220, 117) and a client area of 758 x 545.
+    if (form.rect.left, form.rect.top, form.client.width, form.client.height) != (220, 117, 758, 545):
+        case.fail(f"the designed form is at ({form.rect.left}, {form.rect.top}) with a client area of "
+                  f"{form.client.width} x {form.client.height}, expected (220, 117) and 758 x 545")
+    tool.grab()
+    # The client area pixel for pixel at the picture's top-left. The cursor is not looked for:
+    # Wine cannot read the image of another process's cursor, so it draws none (the Wine unit
+    # tests check it over a window of their own).
+    picture = tool.picture()
+    expect_target_picture(case, picture)
+    # Dragged from lower right to upper left: the file holds left top right bottom, no line end.
+    tool.select((130, 100), (30, 40))
+    box = case.next_box("Zonepick")
+    case.expect_bytes(coordinates, tool.coordinates())
+    case.answer(box)
+    # Cropped: 100 x 60 pixels of the blue quadrant at the top-left, the form's colour beyond.
+    screen = case.display.grab_screen()
+    inside, beyond = screen.colour(*picture.at(99, 59)), screen.colour(*picture.at(300, 20))
+    if inside != "0000FF" or beyond in ("00FF00", "0000FF"):
+        case.fail(f"not cropped: {inside} at (99, 59), {beyond} at (300, 20)")
+    tool.keys("alt+F4")
+    tool.expect_exit(0)
+    case.expect_bytes(coordinates, tool.coordinates())
+
+
+CASES = [("proto-grab-select-crop", grab_select_crop)]

@@ -1,0 +1,121 @@
+"""zonepick.exe end to end: a real grab of e2e_target.exe, real drags over the picture, the region
+file's bytes and the exit codes."""
+
+import os
+
+from tests.harness.drivers import Target, driver, expect_target_picture
+from tests.harness.probe import CANCEL
+
+NO_IDENTITY = b"||"
+
+
+def grab_select_and_finish(case):
+    region = os.path.join(case.dir, "region.txt")
+    target = Target(case)
+    tool = driver(case, "zonepick").start(case.windows_path(region))
+    tool.grab()
+    expect_target_picture(case, tool.picture())
+    # Every completed selection rewrites the file, so one grab serves every drag; the file is
+    # removed before each so a stale one cannot pass.
+    for start, end, title, first_line in [
+            ((30, 40), (130, 100), None, Target.identity()),
+            ((130, 100), (30, 40), None, Target.identity()),
+            ((130, 40), (30, 100), "FOCUS", b"FOCUS")]:
+        os.remove(region) if os.path.exists(region) else None
+        case.say(f"drag {start} to {end}{', title ' + title if title else ''}")
+        tool.select(start, end, title)
+        created = case.next_box("Information")
+        case.expect_bytes(region, tool.region_bytes(first_line))
+        case.answer(created)
+    tool.finish()
+    tool.expect_exit(0)
+    case.expect_bytes(region, tool.region_bytes(b"FOCUS"))
+
+
+def f8_refused_then_f9_aborts(case):
+    region = os.path.join(case.dir, "region.txt")
+    tool = driver(case, "zonepick").start(case.windows_path(region))
+    # Before any region is saved F8 only shows a box and the tool keeps running.
+    tool.finish()
+    box = case.next_box("Information")
+    tool.expect_running()
+    case.answer(box)
+    tool.abort()
+    tool.expect_exit(1)
+    case.expect_no_file(region)
+
+
+def without_argument(case):
+    tool = driver(case, "zonepick").launch()
+    case.answer(case.next_box("Information"))  # the usage
+    case.answer(case.next_box("Information"))  # the instructions, naming no file
+    tool.expect_exit(1)
+
+
+def cancel_in_the_error_box(case):
+    """Before any grab the picture is the red form itself; a selection there still writes the
+    file, here into a folder that does not exist."""
+    missing = os.path.join(case.dir, "missing")
+    tool = driver(case, "zonepick").start(case.windows_path(os.path.join(missing, "region.txt")))
+    tool.select()
+    box = case.next_box("Zonepick")
+    tool.expect_running()
+    case.answer(box, CANCEL)
+    tool.expect_exit(1)
+    case.expect_no_file(missing)
+
+
+def writes_exactly_the_named_file(case):
+    """Names with characters outside the code page: "αβ.txt" (best fit: "aß.txt") and "sub／r.txt"
+    with a fullwidth solidus (best fit: "sub/r.txt", a folder)."""
+    for name in ["αβ.txt", "sub／r.txt"]:
+        case.say(f"file {name}")
+        tool = driver(case, "zonepick").start(case.windows_path(os.path.join(case.dir, name)))
+        tool.select()
+        case.answer(case.next_box("Information"))
+        tool.finish()
+        tool.expect_exit(0)
+        case.expect_bytes(os.path.join(case.dir, name), tool.region_bytes(NO_IDENTITY))
+    written = sorted(os.listdir(case.dir))
+    if written != sorted(["αβ.txt", "sub／r.txt"]):
+        case.fail(f"other files were written: {written}")
+
+
+def close_while_the_confirmation_is_open(case):
+    """The task bar's close while the confirmation is open: the tool ends at once with exit code
+    0, with no box of ours in between."""
+    region = os.path.join(case.dir, "region.txt")
+    tool = driver(case, "zonepick").start(case.windows_path(region))
+    tool.select()
+    case.next_box("Information")
+    tool.request_close()
+    tool.expect_exit(0)
+    case.expect_bytes(region, tool.region_bytes(NO_IDENTITY))
+
+
+def drag_with_the_arrow_keys(case):
+    """The arrow keys move the pointer by a pixel (ten with Shift) while the button is held, so the
+    drag ends on the exact pixel wanted."""
+    region = os.path.join(case.dir, "region.txt")
+    tool = driver(case, "zonepick").start(case.windows_path(region))
+    x, y = tool.point(30, 40)
+    case.focus(tool.form)
+    case.display.gesture("mousemove", x, y, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
+                         "key", "--delay", "100", "Right", "Right", "Right", "shift+Down", "shift+Down",
+                         "Down", "sleep", "0.5", "mouseup", 1)
+    tool.answer_title()
+    case.answer(case.next_box("Information"))
+    tool.finish()
+    tool.expect_exit(0)
+    case.expect_bytes(region, tool.region_bytes(NO_IDENTITY, 30, 40, 3, 21))
+
+
+CASES = [
+    ("zonepick-grab-select-finish", grab_select_and_finish),
+    ("zonepick-drag-with-arrow-keys", drag_with_the_arrow_keys),
+    ("zonepick-without-argument", without_argument),
+    ("zonepick-error-box-cancel", cancel_in_the_error_box),
+    ("zonepick-exact-file-names", writes_exactly_the_named_file),
+    ("zonepick-close-during-confirmation", close_while_the_confirmation_is_open),
+    ("zonepick-f8-refused-f9-aborts", f8_refused_then_f9_aborts),
+]

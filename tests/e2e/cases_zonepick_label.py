@@ -1,0 +1,69 @@
+"""zonepick-label.exe end to end: a real left click on its yellow label, the grab and the blink, a
+real drag, the "<argument>.cfg" file's bytes, Alt+F4 to finish (exit code 0) and a right click on
+the label to abort (exit code 1)."""
+
+import os
+
+from tests.harness.deadline import Stopwatch, quiet_for
+from tests.harness.drivers import Target, driver, expect_target_picture
+
+
+def grab_select_and_close(case):
+    region = os.path.join(case.dir, "region")
+    Target(case)
+    tool = driver(case, "zonepick-label").start(case.windows_path(region))
+    tool.grab()
+    expect_target_picture(case, tool.picture())
+    tool.select()
+    box = case.next_box("Zonepick")
+    case.expect_bytes(region + ".cfg", tool.region_bytes(Target.identity()))
+    case.expect_no_file(region)
+    case.answer(box)
+    tool.keys("alt+F4")
+    tool.expect_exit(0)
+
+
+def right_click_aborts(case):
+    region = os.path.join(case.dir, "region")
+    tool = driver(case, "zonepick-label").start(case.windows_path(region))
+    tool.abort()
+    tool.expect_exit(1)
+    case.expect_no_file(region + ".cfg")
+
+
+def press_on_label_release_over_picture(case):
+    """A press on the label released over the picture is neither a click on the label nor a
+    selection: no grab starts, no file is written, and closing is still refused."""
+    region = os.path.join(case.dir, "region")
+    tool = driver(case, "zonepick-label").start(case.windows_path(region))
+    tool.press_on_label_release_over_picture()
+    if quiet_for(1, lambda: not tool.form_shown()):
+        case.fail("the form hid for a grab")
+    tool.keys("alt+F4")
+    case.answer(case.next_box("Zonepick"))  # "Please select a region."
+    tool.abort()
+    tool.expect_exit(1)
+    case.expect_no_file(region + ".cfg")
+
+
+def abort_during_the_blink(case):
+    """During the blink, a right click on the label and, queued behind it, a left click on the
+    label and a drag over the picture: the tool ends with exit code 1 without a second grab or a
+    file."""
+    region = os.path.join(case.dir, "region")
+    tool = driver(case, "zonepick-label").start(case.windows_path(region))
+    tool.right_click_during_the_blink()
+    watch = Stopwatch()
+    tool.expect_exit(1)
+    # A second grab would have kept it running for its 5 s wait.
+    if watch.seconds() >= 4:
+        case.fail(f"the tool ran on for {watch.seconds():.1f} s after the abort")
+    case.expect_no_file(region + ".cfg")
+
+
+CASES = [
+    ("zonepick-label-grab-select-close", grab_select_and_close),
+    ("zonepick-label-right-click-aborts", right_click_aborts),
+    ("zonepick-label-press-label-release-picture", press_on_label_release_over_picture),
+    ("zonepick-label-abort-during-blink", abort_during_the_blink),
+]

@@ -1,0 +1,258 @@
+"""A case: its scratch folder, the programs it started (all ended when it ends), the boxes it met,
+and the checks that end it with a failure in words; and Suite, which runs cases and counts them.
+
+A case is a function of one argument, the Case; it reads as the steps a person takes. A check or a
+wait that fails raises Failure: the case stops there, and the suite shows the screen and the
+windows of that moment."""
+
+import os
+import re
+import shutil
+import sys
+import traceback
+
+from . import probe as probe_module
+from .deadline import Failure, Stopwatch, wait_until
+from .wine import ROOT
+
+
+class Case:
+    def __init__(self, suite, name):
+        self.suite = suite
+        self.name = name
+        self.environment = suite.environment
+        self.display = suite.environment.display
+        self.probe = suite.probe
+        self.dir = os.path.join(suite.work, name)
+        self.logs = suite.logs
+        self.programs = []
+        self.mark = self.probe.mark()
+        self.taken = 0          # boxes handed out by next_box
+        self.answers = {}       # box handle: the button it was answered with
+        self.answer_with_keys = suite.answer_with_keys
+        self.at_box = None      # hook(box) run at each box before its answer
+        self.at_end = []
+        self.target = None      # the test window, once a case opens one (drivers.Target)
+        shutil.rmtree(self.dir, ignore_errors=True)
+        os.makedirs(self.dir)
+
+    # --- programs
+
+    def start(self, log_name, program, *arguments):
+        process = self.environment.start(program, [str(a) for a in arguments],
+                                         output=self.log(log_name))
+        self.programs.append(process)
+        return process
+
+    def log(self, log_name):
+        return os.path.join(self.logs, f"{self.name}-{log_name}.log")
+
+    def windows_path(self, path):
+        return self.environment.windows_path(path)
+
+    def program(self, relative):
+        """A program of the Windows build, by its path inside it."""
+        return os.path.join(self.environment.wine.build, relative)
+
+    def wait_exit(self, process, seconds=None):
+        wait_until("the program's end", lambda: process.poll() is not None, seconds)
+        return process.returncode
+
+    def expect_exit(self, process, code, seconds=None):
+        got = self.wait_exit(process, seconds)
+        if got != code:
+            raise Failure(f"exit code {got}, expected {code}")
+
+    def expect_running(self, process, words="the program ended"):
+        if process.poll() is not None:
+            raise Failure(f"{words} (exit code {process.returncode})")
+
+    def end(self):
+        for process in self.programs:
+            if process.poll() is None:
+                process.kill()
+        for process in self.programs:
+            process.wait()
+        for step in reversed(self.at_end):
+            step()
+
+    # --- boxes
+
+    def boxes(self):
+        """Every box that showed during the case, in order."""
+        return self.probe.boxes_since(self.mark)
+
+    def next_box(self, caption=None, seconds=None):
+        """The next box of this case not yet taken, once it shows; with CAPTION, it must have it."""
+        def shown():
+            boxes = self.boxes()
+            # A box is there for the person once it has its buttons; the watcher may see it a
+            # moment before it is filled in.
+            if len(boxes) > self.taken and boxes[self.taken].buttons:
+                return boxes[self.taken]
+            return None
+        box = wait_until("a box" if caption is None else f"a box '{caption}'", shown, seconds)
+        self.taken += 1
+        if caption is not None and box.caption != caption:
+            raise Failure(f"the box that showed is '{box.caption}', expected '{caption}': "
+                          f"{box.statics.decode('cp1252', errors='replace')!r}")
+        return box
+
+    def skip_boxes(self):
+        """Boxes shown so far are taken: none of them is the next box."""
+        self.taken = len(self.boxes())
+
+    def answer(self, box, button=probe_module.OK):
+        """Answers the box as a person does (Return or Escape with the pointer over it), or,
+        in suites that answer through Windows, as a press of its button; then waits until it went.
+        An at_box hook runs first, with the box open; when it returns True, what it did took the
+        box away. Boxes the hook itself brings about are answered plainly."""
+        if self.at_box is not None:
+            hook, self.at_box = self.at_box, None
+            try:
+                taken_away = hook(box)
+            finally:
+                self.at_box = hook
+            if taken_away:
+                self.probe.wait_gone(f"box '{box.caption}'", box)
+                return
+        if self.answer_with_keys:
+            shown = self.probe.now(box)
+            if shown is None:
+                raise Failure(f"box '{box.caption}' went before it was answered")
+            self.press(box, shown.client.middle(), "Return" if button == probe_module.OK else "Escape")
+        elif not self.probe.answer(box, button):
+            raise Failure(f"box '{box.caption}' went before it was answered")
+        self.answers[box.handle] = button
+        self.probe.wait_gone(f"box '{box.caption}' after its answer", box)
+
+    def focus(self, window):
+        """Makes WINDOW the active window, as a person's click on it would, and waits until both
+        sides agree: X gives keys to the X window with the input focus, which Wine does not always
+        move when it activates a window, and a window that closed may hand the activation back to
+        another one a moment later."""
+        def active():
+            now = self.probe.now(window)
+            if now is None:
+                raise Failure(f"{window} went before it could take keys")
+            focused = self.display.focused()
+            if now.foreground and focused == now.x_window:
+                return True
+            state["last"] = f"foreground: {now.foreground}, X focus on {focused}, not {now.x_window}"
+            self.display.xdotool("windowfocus", now.x_window)
+            return False
+        state = {"last": ""}
+        try:
+            wait_until(f"{window} active", active)
+        except Failure as failure:
+            raise Failure(f"{failure} ({state['last']})")
+
+    def press(self, window, point, *keys):
+        """Keys for WINDOW, active, with the pointer at POINT."""
+        self.focus(window)
+        self.display.keys_to(self.probe.now(window).x_window, point, *keys)
+
+    def type(self, window, point, text):
+        self.focus(window)
+        self.display.type_to(self.probe.now(window).x_window, point, text)
+
+    def expect_topmost(self, window, what):
+        now = self.probe.now(window)
+        if now is None or not now.topmost:
+            raise Failure(f"{what} is not above all other windows (WS_EX_TOPMOST)")
+
+    # --- the screen and files
+
+    def fail(self, words):
+        raise Failure(words)
+
+    def say(self, words):
+        print(f"    [{self.name}] {words}", file=sys.stderr, flush=True)
+
+    def expect_pixels(self, expected):
+        """EXPECTED: {(x, y): "RRGGBB"} on the screen, all read from one screenshot."""
+        screen = self.display.grab_screen()
+        wrong = [f"({x}, {y}) is {screen.colour(x, y)}, expected {colour}"
+                 for (x, y), colour in expected.items() if screen.colour(x, y) != colour]
+        if wrong:
+            raise Failure("pixels: " + "; ".join(wrong))
+
+    def expect_bytes(self, path, expected):
+        if not os.path.isfile(path):
+            raise Failure(f"no file {path}")
+        with open(path, "rb") as f:
+            got = f.read()
+        if got != expected:
+            raise Failure(f"{path} holds {got!r}, expected {expected!r}")
+
+    def expect_no_file(self, path):
+        if os.path.lexists(path):
+            raise Failure(f"{path} exists but should not")
+
+
+class Suite:
+    """Runs cases one after another on one environment, with one window watcher, and counts them.
+    ONLY (a regular expression) picks cases by name."""
+
+    def __init__(self, name, environment, only=None, answer_with_keys=True, work=None, logs=None):
+        self.name = name
+        self.environment = environment
+        self.only = re.compile(only or ".")
+        self.answer_with_keys = answer_with_keys
+        self.work = work or os.path.join(ROOT, "build", name)
+        self.logs = logs or os.path.join(ROOT, "build", f"{name}-logs")
+        self.shots = os.path.join(ROOT, "build", "screenshots")
+        os.makedirs(self.logs, exist_ok=True)
+        self.passed = []
+        self.failed = []
+        self.probe = None
+
+    def __enter__(self):
+        self.probe = probe_module.Probe(self.environment, os.path.join(self.logs, "probe.log")).start()
+        return self
+
+    def __exit__(self, *_):
+        if self.probe is not None:
+            self.probe.stop()
+        return False
+
+    def run(self, name, function, *arguments):
+        """Runs one case; True when it passed. An error in the case's own code is a failure too."""
+        if not self.only.search(name):
+            return None
+        print(f"--- {self.name} {name}", file=sys.stderr, flush=True)
+        watch = Stopwatch()
+        case = Case(self, name)
+        problem = None
+        try:
+            function(case, *arguments)
+        except Failure as failure:
+            problem = str(failure)
+        except Exception:  # noqa: BLE001 - a bug in a case fails that case, not the suite
+            problem = "the case's code failed:\n" + traceback.format_exc()
+        if problem is not None:
+            self.report(case, problem)
+        try:
+            case.end()
+        except Exception:  # noqa: BLE001
+            problem = problem or "ending the case failed:\n" + traceback.format_exc()
+        verdict = "PASS" if problem is None else "FAIL"
+        (self.passed if problem is None else self.failed).append(name)
+        print(f"{verdict} {self.name} {name} ({watch.seconds():.1f} s)", file=sys.stderr, flush=True)
+        return problem is None
+
+    def report(self, case, problem):
+        print(f"    [{case.name}] FAILED: {problem}", file=sys.stderr)
+        print("    visible windows:", file=sys.stderr)
+        for window in self.probe.visible():
+            print(f"      {window}", file=sys.stderr)
+        shot = self.environment.display.screenshot(os.path.join(self.shots, f"{case.name}-failed.png"))
+        if shot:
+            print(f"    screenshot: {shot}", file=sys.stderr)
+        print(f"    the programs' own output: {self.logs}/{case.name}-*.log", file=sys.stderr, flush=True)
+
+    def summary(self):
+        """Prints the tally that tools/test.sh reads; True when nothing failed."""
+        names = f" ({' '.join(self.failed)})" if self.failed else ""
+        print(f"{self.name}: {len(self.passed)} passed, {len(self.failed)} failed{names}", flush=True)
+        return not self.failed

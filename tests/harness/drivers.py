@@ -1,0 +1,410 @@
+"""How a person uses each tool, written once for every suite that drives it (end to end,
+reliability, screenshots, benchmarks): start it, grab, select, finish, abort, its boxes, and where
+the controls of its form are. One class per tool, named by tools.json's "driver".
+
+Geometry comes from Windows, through the window watcher: the picture, the label and the Grab
+button are child controls whose rectangles on the screen the watcher reports, so nothing here is
+an offset measured by hand. Points given to a driver are picture coordinates."""
+
+from . import tools as tool_list
+from .deadline import Failure, wait_until
+
+FORM_CLASS = "ZonepickForm"
+PICTURE_CLASS = "ZonepickImage"
+LABEL_CLASS = "ZonepickLabel"
+BUTTON_CLASS = "Button"
+
+
+class Target:
+    """e2e_target.exe, the window every grab is made from: a known class and title, its client
+    area at a known place away from the screen's corner (a picture copied from the wrong place
+    cannot pass for the right one), in four solid quadrants."""
+
+    CLASS = "ZonepickE2ETarget"
+    TITLE = "Zonepick E2E target"
+    # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
+    QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
+
+    def __init__(self, case, title=TITLE, place=(300, 200, 320, 240), when_active=None):
+        self.case = case
+        self.title = title
+        arguments = ["--when-active", when_active] if when_active else []
+        self.process = case.start("target", case.program("tests/e2e/e2e_target.exe"), *arguments, title,
+                                  *place)
+        # Found by its class: its title may be anything.
+        self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark)
+        case.target = self
+
+    @classmethod
+    def identity(cls, title=TITLE):
+        return f"e2e_target.exe|{cls.CLASS}|{title}".encode("cp1252")
+
+    def client(self):
+        now = self.case.probe.now(self.window)
+        if now is None:
+            raise Failure("the test window is not shown")
+        return now.client
+
+    def click(self, x=0, y=0):
+        """A click on its client area: Wine activates the window clicked."""
+        self.case.display.click(*self.client().at(x, y))
+
+    def close(self):
+        """As its close box would."""
+        self.case.probe.request_close(self.window)
+
+
+def activate_target(case):
+    """The person's part of a grab by default: a click on the test window, when one is open."""
+    if getattr(case, "target", None) is not None:
+        case.target.click()
+
+
+def expect_target_picture(case, picture):
+    """The picture shows the target's client area pixel for pixel from its top-left corner: one
+    pixel inside each quadrant proves origin, size and orientation."""
+    case.expect_pixels({picture.at(x, y): colour for (x, y), colour in Target.QUADRANTS.items()})
+
+
+class Tool:
+    """What every tool shares: its program, its form (a ZonepickForm) and the picture on it."""
+
+    form_caption = "Zonepick"
+    box_caption = "Zonepick"   # of its own boxes; error boxes always show the application's title
+
+    def __init__(self, case, entry):
+        self.case = case
+        self.name = entry["name"]
+        self.writes = entry["writes"]
+        self.exe = case.program(f"{self.name}/{self.name}.exe")
+        self.process = None
+        self.form = None
+
+    # --- start and end
+
+    def launch(self, *arguments):
+        """Starts the program, nothing more."""
+        self.process = self.case.start(self.name, self.exe, *arguments)
+        return self
+
+    def start(self, *arguments):
+        """Starts it and waits for its form, answering what comes before it."""
+        self.launch(*arguments)
+        self.await_form()
+        return self
+
+    def await_form(self):
+        """The steps between the start, however it was started, and the form."""
+        self.wait_form()
+
+    # The control along the bottom of the form, when it has one.
+    bottom_control = None
+
+    def wait_form(self):
+        """The form shown, with its controls where its layout puts them (a form is reported shown
+        a moment before its controls move to their places)."""
+        def laid_out():
+            form = self.case.probe.find(FORM_CLASS, self.form_caption, since=self.case.mark)
+            if form is None:
+                return None
+            places = dict(form.children)
+            control = places.get(self.bottom_control or PICTURE_CLASS)
+            if control is None:
+                return None
+            client = form.client
+            full_width = (control.left, control.right) == (client.left, client.right)
+            return form if full_width and control.bottom == client.bottom else None
+        self.form = wait_until(f"the form of {self.name} shown", laid_out)
+        return self.form
+
+    def exit_code(self, seconds=None):
+        return self.case.wait_exit(self.process, seconds)
+
+    def expect_exit(self, code):
+        self.case.expect_exit(self.process, code)
+
+    def expect_running(self):
+        self.case.expect_running(self.process, f"{self.name} ended")
+
+    def request_close(self):
+        """A close request to the form, as the task bar sends it."""
+        self.case.probe.request_close(self.form)
+
+    # --- the form
+
+    def shown_form(self):
+        form = self.case.probe.now(self.form)
+        if form is None:
+            raise Failure(f"the form of {self.name} is not shown")
+        return form
+
+    def form_shown(self):
+        return self.form is not None and self.case.probe.now(self.form) is not None
+
+    def picture(self):
+        return self.shown_form().child(PICTURE_CLASS)
+
+    def point(self, x, y):
+        """A point of the picture, on the screen."""
+        return self.picture().at(x, y)
+
+    def keys(self, *keys):
+        """Keys for the form, with the pointer over its picture's top-left corner, away from the
+        middle where boxes show."""
+        self.case.press(self.form, self.point(20, 20), *keys)
+
+    def press_and_move(self, start, end):
+        self.case.display.press_and_move(self.point(*start), self.point(*end))
+
+    def release(self):
+        self.case.display.release()
+
+    def drag(self, start, end):
+        self.case.display.drag(self.point(*start), self.point(*end))
+
+    def select(self, start=(30, 40), end=(130, 100), title=None):
+        """A drag over the picture, and whatever the tool asks before it saves; the box that
+        confirms or refuses is left to the caller."""
+        self.drag(start, end)
+
+    def wait_hidden_for_grab(self):
+        self.case.probe.wait_gone(f"the form of {self.name} hiding for the grab", self.form)
+
+    # --- the region file
+
+    def written_name(self, argument):
+        """The file a run writes for its file argument."""
+        return argument + ".cfg" if self.writes == "region-file-cfg" else argument
+
+    def region_bytes(self, identity, left=30, top=40, width=100, height=60):
+        return identity + b"\r\n1\r\n" + b"".join(b"%d\r\n" % n for n in (left, top, width, height))
+
+    # --- its boxes, as "Caption: text" (texts as the table escapes them; "..." matches any rest)
+
+    def instructions_box(self, shown):
+        return None
+
+    def created_box(self, shown):
+        raise NotImplementedError
+
+    def error_box(self, shown, reason):
+        return (f'Zonepick: Cannot write file "{shown}": {reason}.\\n\\n'
+                "Choose OK to carry on, or Cancel to end the program.")
+
+    def please_select_box(self):
+        return f"{self.box_caption}: Please select a region."
+
+    def boxes_before_selection(self, shown):
+        """What the tool shows from its start to its confirmation or error box, that one left out."""
+        return [box for box in [self.instructions_box(shown)] if box]
+
+
+class KeyEdition(Tool):
+    """zonepick-keys: F7 grabs, F8 finishes, F9 aborts; plain boxes captioned like its form."""
+
+    def await_form(self):
+        self.case.answer(self.case.next_box(self.box_caption))
+        self.wait_form()
+
+    def grab(self, activate=activate_target, keys=("F7",)):
+        """The grab's notice answered, the person's part (ACTIVATE) during the 5 s wait, the form
+        back and its "Now select" box answered."""
+        self.keys(*keys)
+        self.case.answer(self.case.next_box(self.box_caption))
+        self.wait_hidden_for_grab()
+        activate(self.case)
+        box = self.case.next_box(self.box_caption)
+        self.wait_form()
+        self.check_back(box)
+        self.case.answer(box)
+
+    def check_back(self, box):
+        pass
+
+    def finish(self):
+        self.keys("F8")
+        return "F8"
+
+    def abort(self):
+        self.keys("F9")
+        return "F9"
+
+    def instructions_box(self, shown):
+        return ("Zonepick: Press <F7> to grab a region.\\r\\n...The grabbed region will be saved to: "
+                + shown)
+
+    def created_box(self, shown):
+        return (f"Zonepick: Created file {shown}\\r\\n"
+                "Select another region again or press <F8> to close Zonepick.")
+
+    def hide_notice_box(self):
+        return (f"{self.box_caption}: Zonepick will hide itself now.\\r\\n"
+                "Please activate the target window within 5 seconds and wait...")
+
+    def now_select_box(self):
+        return f"{self.box_caption}: Now select the region to grab."
+
+
+class MainTool(KeyEdition):
+    """zonepick: the key edition's steps with topmost "Information" boxes and the title dialog
+    after each selection."""
+
+    box_caption = "Information"
+    title_caption = "Edit Window Title"
+
+    def await_form(self):
+        box = self.case.next_box(self.box_caption)
+        # Stays above every window, though the form does not yet.
+        self.case.expect_topmost(box, "the instructions box")
+        self.case.answer(box)
+        self.wait_form()
+
+    def check_back(self, box):
+        # Back over every window, and so is its box.
+        self.case.expect_topmost(self.form, "the form after the grab")
+        self.case.expect_topmost(box, "the box after the grab")
+
+    def select(self, start=(30, 40), end=(130, 100), title=None):
+        self.drag(start, end)
+        self.answer_title(title)
+
+    def answer_title(self, title=None):
+        """Answers the title dialog: None keeps the preset title, else TITLE replaces it."""
+        dialog = self.case.next_box(self.title_caption)
+        if title is not None:
+            # Answered by a person, whose typing goes where the pointer stands.
+            middle = self.case.probe.now(dialog).client.middle()
+            self.case.press(dialog, middle, "End", "shift+Home")
+            self.case.type(dialog, middle, title)
+        self.case.answer(dialog)
+        return dialog
+
+    def instructions_box(self, shown):
+        return ("Information: Press <F7> to grab a region.\\r\\n...\\r\\n"
+                "The grabbed region will be saved to: \\r\\n" + shown)
+
+    def title_box(self, exe="", class_name=""):
+        return f"Edit Window Title: Executable: {exe}\\r\\nWindow class: {class_name}\\r\\n..."
+
+    def created_box(self, shown):
+        return f"Information: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..."
+
+    def boxes_before_selection(self, shown):
+        return [self.instructions_box(shown), self.title_box()]
+
+
+class LabelEdition(Tool):
+    """zonepick-label: an ordinary maximised window; a left click on its yellow label grabs, a
+    right click aborts, closing finishes."""
+
+    bottom_control = LABEL_CLASS
+
+    def label(self):
+        return self.shown_form().child(LABEL_CLASS)
+
+    def click_label(self, button=1):
+        self.case.display.click(*self.label().middle(), button)
+
+    def grab(self, activate=activate_target):
+        """A left click on the label, the person's part during the wait, the form back and its
+        picture blinked."""
+        self.click_label(1)
+        self.wait_hidden_for_grab()
+        activate(self.case)
+        self.wait_form()
+        self.wait_blinked()
+
+    def wait_blinked(self):
+        """The picture vanishes three times for 100 ms after the grab: once it has stayed shown
+        for longer than a step, the blink is over."""
+        def steady():
+            form = self.case.probe.now(self.form)
+            return (form is not None and any(name == PICTURE_CLASS for name, _ in form.children)
+                    and form.age() > 0.3)
+        wait_until("the picture's blink", steady)
+
+    def press_on_label_release_over_picture(self):
+        """A press on the label moved over the picture and let go there: neither a click on the
+        label nor a selection."""
+        label = self.label().middle()
+        self.case.display.gesture("mousemove", *label, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
+                                  "mousemove", *self.point(100, 100), "sleep", "0.3",
+                                  "mousemove", *self.point(200, 150), "sleep", "0.3", "mouseup", 1)
+
+    def right_click_during_the_blink(self):
+        """A grab, and during the blink after it a right click on the label with, queued behind it,
+        a left click on the label and a drag over the picture."""
+        self.click_label(1)
+        self.wait_hidden_for_grab()
+        self.wait_form()
+        label = self.label().middle()
+        # The picture fills the client area above the label, shown or not.
+        client = self.shown_form().client
+        self.case.display.gesture("mousemove", *label, "click", 3, "click", 1,
+                                  "mousemove", *client.at(50, 50), "mousedown", 1,
+                                  "mousemove", *client.at(150, 120), "mouseup", 1)
+
+    def finish(self):
+        self.request_close()
+        return "close"
+
+    def abort(self):
+        self.click_label(3)
+        return "right click"
+
+    def created_box(self, shown):
+        return f"Zonepick: Created file {shown}\\r\\nClose Zonepick to continue."
+
+
+class Prototype(Tool):
+    """zonepick-proto: a designed form captioned MainForm with a Grab button under the picture; it
+    writes one line of coordinates when given two arguments, and always ends with exit code 0."""
+
+    form_caption = "MainForm"
+    bottom_control = BUTTON_CLASS
+
+    def grab_button(self):
+        return self.shown_form().child(BUTTON_CLASS)
+
+    def grab(self, activate=activate_target):
+        """A click on Grab, the person's part during the wait with the pointer left standing over
+        the target (the capture draws the cursor in), the form back."""
+        self.case.display.click(*self.grab_button().middle())
+        self.wait_hidden_for_grab()
+        activate(self.case)
+        if getattr(self.case, "target", None) is not None and self.case.probe.now(self.case.target.window):
+            self.case.display.move(*self.case.target.client().at(100, 80))
+        self.wait_form()
+
+    def finish(self):
+        self.request_close()
+        return "close"
+
+    def abort(self):
+        """It has no abort: a close, and its exit code is 0 all the same."""
+        return self.finish()
+
+    def coordinates(self, left=30, top=40, right=130, bottom=100):
+        return b"%d %d %d %d" % (left, top, right, bottom)
+
+    def created_box(self, shown):
+        return f"Zonepick: {shown}"
+
+    def error_box(self, shown, reason):
+        return f'Zonepick: Cannot write file "{shown}": {reason}.'
+
+
+DRIVERS = {cls.__name__: cls for cls in (MainTool, KeyEdition, LabelEdition, Prototype)}
+
+
+def entries():
+    """tools.json's entries of the tools a driver here drives."""
+    return [entry for entry in tool_list.tools() if entry.get("driver") in DRIVERS]
+
+
+def driver(case, name):
+    """The driver of the tool NAME for CASE."""
+    for entry in tool_list.tools():
+        if entry["name"] == name:
+            return DRIVERS[entry["driver"]](case, entry)
+    raise Failure(f"tools.json has no tool named {name}")

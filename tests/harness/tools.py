@@ -1,0 +1,15 @@
+"""The programs Zonepick ships, from tools.json (the one list of them)."""
+
+import json
+import os
+
+from .wine import ROOT
+
+
+def tools():
+    with open(os.path.join(ROOT, "tools.json"), encoding="utf-8") as f:
+        return json.load(f)["tools"]
+
+
+def names():
+    return [tool["name"] for tool in tools()]

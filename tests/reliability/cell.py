@@ -1,0 +1,322 @@
+"""The reliability table's machinery: rows, cells, what a cell saw and the check of a cell against
+what it expected.
+
+A rows file (rows_*.py) lists its rows in ROWS: Row(id, words, function, tools, arguments). A cell is
+one row run on one tool: function(cell, *arguments) drives the tool through its driver, then says
+what it expected with cell.expect(...). The cell records what happened (the boxes with their
+answers, the written file's bytes, what else is left in the scratch folder, how the tool ended),
+and passes only when that is what it expected. Every text is kept escaped (escape), with the
+scratch folder's Windows path as <dir>."""
+
+import os
+import re
+import stat
+
+from tests.harness.deadline import Failure, wait_until
+from tests.harness.drivers import KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, entries
+from tests.harness.probe import CANCEL, OK
+
+# The tools the table has a column for, in tools.json's order.
+TOOLS = [entry["name"] for entry in entries()]
+EDITIONS = [entry["name"] for entry in entries() if entry["writes"] != "coordinates-line"]
+TARGET_TITLE = "Zonepick target"
+TARGET_PLACE = (300, 200, 320, 240)
+# The identity line's start for the test window, as the table shows it.
+TARGET_IDENTITY = "e2e_target.exe\\|ZonepickE2ETarget\\|"
+NO_IDENTITY = "\\|\\|"
+REGION_SHOWN = "<dir>\\\\region.txt"
+BUTTON_WORDS = {OK: "OK", CANCEL: "Cancel"}
+# A temporary file a killed save may leave beside the file it was writing.
+KILLED_TEMPORARY = re.compile(r"~zonepick-[0-9a-f]{8}\.tmp")
+
+
+class Row:
+    def __init__(self, id, words, function, tools=None, arguments=()):
+        self.id = id
+        self.words = words
+        self.function = function
+        self.tools = TOOLS if tools is None else tools
+        self.arguments = arguments
+
+
+def escape(data, folder=None):
+    """Bytes on one line, as C writes them: "\\" as \\\\, CR, LF and tab as \\r \\n \\t, other bytes
+    outside printable ASCII as \\xNN; "|" as "\\|" (it ends a table cell), a run of ten or more of
+    one character as c{N}, and the Windows path FOLDER as <dir>."""
+    if isinstance(data, str):
+        data = data.encode("cp1252")
+    if folder:
+        data = data.replace(folder.encode("cp1252"), b"<dir>")
+    special = {0x5C: "\\\\", 0x0D: "\\r", 0x0A: "\\n", 0x09: "\\t", 0x7C: "\\|"}
+    text = "".join(special.get(byte) or (chr(byte) if 0x20 <= byte <= 0x7E else f"\\x{byte:02x}")
+                   for byte in data)
+    return re.sub(r"(([^\\])\2{9,})", lambda run: f"{run.group(2)}{{{len(run.group(1))}}}", text)
+
+
+def matches(text, pattern):
+    """The text is the pattern, where each "..." stands for any characters."""
+    return re.fullmatch(".*".join(map(re.escape, pattern.split("..."))), text, re.DOTALL) is not None
+
+
+class Cell:
+    """One run of one tool for one row, and what it saw."""
+
+    def __init__(self, case, tool_name):
+        self.case = case
+        self.tool = driver(case, tool_name)
+        self.folder = case.windows_path(case.dir)
+        self.written = None      # the file the run writes, as this side names it
+        self.arguments = []
+        self.exit = None         # "CODE (HOW)" once the tool ended as the cell ended it
+        self.killed = False      # killed runs may leave temporary files
+        self.expected = None
+        os.chdir(case.dir)
+
+    # --- what the tool is given
+
+    def in_dir(self, name):
+        """A name in the scratch folder, by its full Windows name."""
+        return self.folder + "\\" + name
+
+    def unix_path(self, argument):
+        """The file an argument names, as the tool in the scratch folder sees it."""
+        name = argument[2:] if argument.startswith("Z:") else os.path.join(self.case.dir, argument)
+        return name.replace("\\", "/")
+
+    def previous_bytes(self):
+        """What lies in the file before the tool runs, so a failure can be seen to keep it."""
+        if isinstance(self.tool, Prototype):
+            return b"1 2 3 4"
+        return b"old.exe|OldClass|Old title\r\n1\r\n1\r\n2\r\n3\r\n4\r\n"
+
+    def new_bytes(self):
+        """The bytes of the usual selection: the editions before any grab have no identity."""
+        if isinstance(self.tool, Prototype):
+            return self.tool.coordinates()
+        return self.tool.region_bytes(b"||")
+
+    def use_file(self, argument, setup):
+        """The cell's file is the one ARGUMENT names (the label edition writes it with ".cfg"
+        appended), in the state SETUP (prepare); the proto gets a second argument so that it writes.
+        An empty argument names no file: whatever appears then is a leftover."""
+        self.arguments = [argument] + (["second"] if isinstance(self.tool, Prototype) else [])
+        self.written = self.tool.written_name(self.unix_path(argument)) if argument else None
+        self.prepare(setup)
+
+    def use_region_file(self, setup):
+        self.use_file(self.in_dir("region.txt"), setup)
+
+    def prepare(self, setup):
+        """previous: the previous bytes; readonly: the same, read-only; held: the same, held open
+        with no sharing by another program; folder: a folder of that name; removed: the folder is
+        made, for the case to take away; none."""
+        if setup in ("previous", "readonly", "held", "removed"):
+            os.makedirs(os.path.dirname(self.written), exist_ok=True)
+        if setup in ("previous", "readonly", "held"):
+            with open(self.written, "wb") as f:
+                f.write(self.previous_bytes())
+        if setup == "folder":
+            os.makedirs(self.written)
+        if setup == "readonly":
+            os.chmod(self.written, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
+        if setup == "held":
+            holder = self.case.start("holder", self.case.program("tests/e2e/e2e_probe.exe"), "hold",
+                                     self.case.windows_path(self.written), 600)
+
+            def held():
+                with open(self.case.log("holder"), "rb") as f:
+                    return b"held" in f.read() or holder.poll() is not None
+            wait_until("the file held open", held)
+            if holder.poll() is not None:
+                raise Failure("the file could not be held open")
+
+    def previous_description(self, setup):
+        """What the written file held before the tool ran, as the table shows it."""
+        if self.written is None:
+            return "(no file named)"
+        if setup in ("previous", "readonly", "held"):
+            return escape(self.previous_bytes())
+        return "(a folder)" if setup == "folder" else "(none)"
+
+    def shown(self, name):
+        """A name as boxes show it, escaped as the table shows it."""
+        return escape(name, self.folder)
+
+    # --- the tool's steps, with the boxes answered through Windows
+
+    def answer(self, button=OK):
+        """Waits for the next box not yet answered and answers it with BUTTON."""
+        box = self.case.next_box()
+        self.case.answer(box, button)
+        return box
+
+    def start_tool(self, *arguments):
+        """Starts the tool, answers its start box (the key editions) and waits for its form. The
+        proto gets a target to grab from first."""
+        if isinstance(self.tool, Prototype) and self.case.target is None:
+            Target(self.case)
+        self.tool.launch(*arguments)
+        if isinstance(self.tool, KeyEdition):
+            self.answer()
+        self.tool.wait_form()
+
+    def select(self):
+        """A selection from (30, 40) to (130, 100), made the way each tool takes it: the editions
+        before any grab, on their red form, the main tool's title dialog answered with its preset;
+        the proto after a grab, dragged the other way round. The box that confirms or refuses is
+        left to the caller."""
+        if isinstance(self.tool, Prototype):
+            self.tool.grab()
+            self.tool.select((130, 100), (30, 40))
+        else:
+            self.tool.select()
+
+    def end_with(self, how):
+        """Waits for the tool to end after HOW and keeps its exit code."""
+        self.exit = f"{self.tool.exit_code()} ({how})"
+
+    def finish(self):
+        self.end_with(self.tool.finish())
+
+    def abort(self):
+        self.end_with(self.tool.abort())
+
+    def expect_running(self):
+        """After a refusal the tool must still run with its form shown."""
+        self.tool.expect_running()
+        self.tool.wait_form()
+
+    def ending(self):
+        """How the tool was ended, as end_with kept it: "F8", "close"..."""
+        return self.exit.split(" ", 1)[1] if self.exit else ""
+
+    # --- the boxes each tool shows
+
+    def abort_exit(self):
+        return 0 if isinstance(self.tool, Prototype) else 1
+
+    def abort_words(self):
+        if isinstance(self.tool, Prototype):
+            return "closed, exit code 0 (the proto has no other)"
+        return "aborted, exit code 1"
+
+    def error_shown(self, shown):
+        return self.tool.written_name(shown) if shown else shown
+
+    # --- the common cell: one selection written or refused
+
+    def file_cell(self, argument, outcome, reason="", setup="previous", shown=None, after_start=None):
+        """The tool started with ARGUMENT (and the proto with a second one), one selection, then the
+        tool ended: after a save the way it finishes, after a refusal (OK in the clear box, the tool
+        still running) the way it aborts. SHOWN is the argument as boxes show it, in the ANSI code
+        page (default: the argument); AFTER_START runs once the form is up."""
+        shown = self.shown(argument if shown is None else shown)
+        self.use_file(argument, setup)
+        self.start_tool(*self.arguments)
+        if after_start:
+            after_start()
+        self.select()
+        self.answer()
+        if outcome == "saved":
+            self.finish()
+            self.expect("saved; ended with exit code 0",
+                        self.tool.boxes_before_selection(shown) + [self.tool.created_box(shown)],
+                        escape(self.new_bytes()), "none", f"0 {self.ending()}")
+        else:
+            self.expect_running()
+            self.abort()
+            self.expect(f'refused in a clear box ("{reason}"), previous state kept, tool still running; '
+                        f"then {self.abort_words()}",
+                        self.tool.boxes_before_selection(shown)
+                        + [self.tool.error_box(self.error_shown(shown), reason)],
+                        self.previous_description(setup), "none", f"{self.abort_exit()} {self.ending()}")
+
+    # --- expectation, record and verdict
+
+    def expect(self, words, boxes, file, leftovers, exit):
+        """The outcome the cell is checked against: each box "Caption: text", a "..." matching any
+        rest; the file as the table shows it; the leftovers; "CODE (HOW)"."""
+        self.expected = {"words": words, "boxes": [box for box in boxes if box], "file": file,
+                         "leftovers": leftovers, "exit": exit}
+
+    def box_line(self, box):
+        line = f"{escape(box.caption_bytes)}: {escape(box.statics, self.folder)}"
+        if box.edit:
+            line += f" [field: {escape(box.edit)}]"
+        answer = BUTTON_WORDS.get(self.case.answers.get(box.handle), "closed by the tool")
+        return f"{line} ({escape(box.buttons)}) -> {answer}"
+
+    def describe_file(self):
+        if self.written is None:
+            return "(no file named)"
+        if os.path.isdir(self.written):
+            return "(a folder)"
+        if not os.path.exists(self.written):
+            return "(none)"
+        with open(self.written, "rb") as f:
+            return escape(f.read())
+
+    def leftovers(self):
+        """Every name in the scratch folder besides the written file and the folders that hold it;
+        after killed runs, their temporary files are no leftovers either."""
+        found = []
+        for folder, subfolders, files in os.walk(self.case.dir):
+            for name in subfolders + files:
+                path = os.path.join(folder, name)
+                relative = os.path.relpath(path, self.case.dir)
+                if self.killed and KILLED_TEMPORARY.fullmatch(relative):
+                    continue
+                if self.written and (path == self.written or self.written.startswith(path + "/")):
+                    continue
+                found.append(relative.encode("utf-8", "surrogateescape"))
+        if found:
+            return " ".join(escape(name) for name in sorted(found))
+        return "none besides temporary files of killed runs" if self.killed else "none"
+
+    def record(self):
+        process = self.tool.process
+        if self.exit is not None:
+            exit = self.exit
+        elif process is not None and process.poll() is None:
+            exit = "still running"
+        else:
+            exit = "ended unasked"
+        return {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
+                "leftovers": self.leftovers(), "exit": exit}
+
+    def verdict(self, seen, stopped):
+        """"pass" when what happened is what was expected, else what broke the rule."""
+        problems = []
+        if self.expected is None:
+            problems.append("no expectation")
+        else:
+            boxes = [re.sub(r" \(([^()]*)\) -> .*$", "", re.sub(r" \[field: .*\]", "", line))
+                     for line in seen["boxes"]]
+            wanted = self.expected["boxes"]
+            if len(boxes) != len(wanted):
+                problems.append(f"{len(boxes)} boxes, expected {len(wanted)}")
+            else:
+                problems += [f"box {n} differs" for n, (box, pattern) in enumerate(zip(boxes, wanted), 1)
+                             if not matches(box, pattern)]
+            for field, words in [("file", "file"), ("leftovers", "leftovers"), ("exit", "exit")]:
+                if seen[field] != self.expected[field]:
+                    problems.append(f"{words} differ" if field == "leftovers" else f"{words} differs")
+        if stopped:
+            problems.append(f"the run stopped: {stopped}")
+        return "pass" if not problems else "FAIL: " + ";".join(problems)
+
+
+def main_tool(cell):
+    return isinstance(cell.tool, MainTool)
+
+
+def key_edition(cell):
+    return isinstance(cell.tool, KeyEdition)
+
+
+def label_edition(cell):
+    return isinstance(cell.tool, LabelEdition)
+
+
+def prototype(cell):
+    return isinstance(cell.tool, Prototype)

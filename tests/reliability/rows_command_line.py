@@ -1,0 +1,124 @@
+"""The command line: what the script gives the tool as the file to write. The editions select
+before any grab; the proto, which needs a grab before it selects, is given a second argument so
+that it writes its file."""
+
+from tests.harness.deadline import quiet_for
+from tests.harness.drivers import Target
+
+from cell import REGION_SHOWN, Row, escape, key_edition, label_edition, prototype
+
+
+def no_argument(cell):
+    tool = cell.tool
+    tool.launch()
+    if key_edition(cell):
+        cell.answer()  # the usage
+        cell.answer()  # the instructions, naming no file
+        cell.end_with("by itself")
+        cell.expect("the usage box, then the end with exit code 1 and no file",
+                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name", tool.instructions_box("")],
+                    "(no file named)", "none", "1 (by itself)")
+    elif label_edition(cell):
+        cell.answer()
+        cell.end_with("by itself")
+        cell.expect("the usage box, then the end with exit code 1 and no file",
+                    [f"Zonepick: Usage: {tool.name}.exe file-name"], "(no file named)", "none",
+                    "1 (by itself)")
+    else:
+        Target(cell.case)
+        tool.wait_form()
+        cell.select()
+        quiet_for(1)  # a box would show by now
+        cell.finish()
+        cell.expect("a selection writes nothing and shows no box; closed with exit code 0", [],
+                    "(no file named)", "none", "0 (close)")
+
+
+def empty_argument(cell):
+    cell.file_cell("", "refused", "No file name was given", setup="none", shown="")
+
+
+def two_arguments(cell):
+    cell.file_cell(cell.in_dir("region.txt"), "saved")
+
+
+def name(cell, name):
+    cell.file_cell(cell.in_dir(name), "saved")
+
+
+def named_in_the_code_page(cell, name, shown):
+    """Boxes show names in the ANSI code page (1252 here): é and ó are in it, α and β are shown by
+    their best fit, "a" and "ß"; the file written has the name as the script gave it."""
+    cell.file_cell(cell.in_dir(name), "saved", shown=cell.in_dir("").encode("cp1252") + shown)
+
+
+def relative(cell):
+    cell.file_cell("sub\\region.txt", "saved")
+
+
+def refused(cell, argument, setup, reason):
+    cell.file_cell(cell.in_dir(argument), "refused", reason, setup=setup)
+
+
+# A relative name of exactly 300 characters, in two folders of 99; and one whose only component is
+# 250 characters long (the label edition's ".cfg" makes it 254, still within 255).
+def long_name(cell):
+    cell.file_cell("a" * 99 + "\\" + "b" * 99 + "\\" + "c" * 96 + ".txt", "saved")
+
+
+def long_component(cell):
+    cell.file_cell("d" * 246 + ".txt", "saved")
+
+
+def nul(cell):
+    """The temporary file can be made beside it, in the current folder; putting it in the
+    device's place is refused by the system."""
+    cell.file_cell("NUL", "refused", "Bad device type", setup="none")
+
+
+def proto_arguments(cell, count):
+    cell.use_region_file("previous")
+    arguments = cell.arguments[:count] + (["third"] if count == 3 else [])
+    cell.start_tool(*arguments)
+    cell.select()
+    if count == 1:
+        quiet_for(1)  # a box would show by now
+        cell.finish()
+        cell.expect("a selection writes nothing and shows no box; closed with exit code 0", [],
+                    escape(cell.previous_bytes()), "none", "0 (close)")
+    else:
+        cell.answer()
+        cell.finish()
+        cell.expect("saved; closed with exit code 0", [cell.tool.created_box(REGION_SHOWN)],
+                    escape(cell.new_bytes()), "none", "0 (close)")
+
+
+PROTO = ["zonepick-proto"]
+ROWS = [
+    Row("no-argument", "No argument at all", no_argument),
+    Row("empty-argument", 'An empty argument `""`', empty_argument),
+    Row("two-arguments", "Two arguments: the region file and `second` (the proto always gets two)",
+        two_arguments),
+    Row("spaces", "A name with spaces: `my region file.txt`", name, arguments=("my region file.txt",)),
+    Row("hash", "A name with `#`: `region#1.txt`", name, arguments=("region#1.txt",)),
+    Row("percent", "A name with `%PATH%` (taken as it is, never expanded): `%PATH%.txt`", name,
+        arguments=("%PATH%.txt",)),
+    Row("latin1", "A name with Latin-1 characters: `régión.txt`", named_in_the_code_page,
+        arguments=("régión.txt", b"r\xe9gi\xf3n.txt")),
+    Row("outside-code-page", "A name with characters outside the code page: `αβ.txt`",
+        named_in_the_code_page, arguments=("αβ.txt", b"a\xdf.txt")),
+    Row("relative", "A relative name, `sub\\region.txt`, from the scratch folder as current folder",
+        relative),
+    Row("directory", "The file to write is a folder", refused,
+        arguments=("region.txt", "folder", "Access denied")),
+    Row("missing-folder", "A name in a folder that does not exist: `<dir>\\missing\\region.txt`",
+        refused, arguments=("missing\\region.txt", "none", "Path not found")),
+    Row("read-only", "The file is read-only", refused, arguments=("region.txt", "readonly", "Access denied")),
+    Row("held-open", "The file is held open, with no sharing, by another program", refused,
+        arguments=("region.txt", "held", "Access denied")),
+    Row("name-300", "A relative name of 300 characters (two folders of 99, a file of 100)", long_name),
+    Row("component-250", "A name whose last component is 250 characters long", long_component),
+    Row("nul", "The device `NUL`, a relative name", nul),
+    Row("proto-one-argument", "The proto with one argument", proto_arguments, PROTO, (1,)),
+    Row("proto-three-arguments", "The proto with three arguments", proto_arguments, PROTO, (3,)),
+]

@@ -1,0 +1,107 @@
+"""Faults while the file is written: a full disk, the folder gone, the process killed between the
+temporary file and the replace."""
+
+import os
+import shutil
+import subprocess
+import threading
+import time
+
+from tests.harness.deadline import Failure, quiet_for
+from tests.harness.probe import OK
+
+from cell import Row, escape, main_tool, prototype
+
+
+def full_disk(cell):
+    """The scratch folder becomes a volume of one page, which the previous file fills: the
+    temporary file can be made, its bytes cannot be written."""
+    case = cell.case
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4k", "zonepick-full", case.dir]).returncode:
+        raise Failure("cannot mount a small volume (root?)")
+    case.at_end.append(lambda: subprocess.run(["umount", case.dir]))
+    os.chdir(case.dir)
+    cell.file_cell(cell.in_dir("region.txt"), "refused", "Disk full")
+
+
+def folder_removed(cell):
+    def remove_the_folder():
+        shutil.rmtree(os.path.dirname(cell.written))
+    cell.file_cell(cell.in_dir("gone\\region.txt"), "refused", "Path not found", setup="removed",
+                   after_start=remove_the_folder)
+
+
+def kill_delays(cell):
+    """When the kill comes, in seconds after the input that completes a save is sent: the save
+    follows a mouse button's release, or the title dialog's OK (the main tool, sent by the window
+    watcher that is already running), within a few milliseconds; so the early kills come before it,
+    the later ones after, and some between the temporary file and the replace."""
+    if main_tool(cell):
+        return [0, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12, 0.2]
+    return [0, 0.005, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12]
+
+
+def kill_round(cell, delay, offset):
+    """The tool started, a selection at a place of its own so that its bytes differ from the
+    file's, the tool killed DELAY after the input that completes the save. Returns the bytes the
+    save writes, as the table shows them."""
+    tool, case = cell.tool, cell.case
+    cell.start_tool(*cell.arguments)
+    if prototype(cell):
+        tool.grab()
+    tool.press_and_move((10 + offset, 10), (60 + offset, 50))
+    if main_tool(cell):
+        # The title dialog's OK completes this tool's save.
+        tool.release()
+        dialog = case.next_box()
+        complete = lambda: case.probe.answer(dialog, OK)  # noqa: E731
+    else:
+        complete = tool.release
+    killer = threading.Timer(delay, tool.process.kill)
+    killer.start()
+    complete()
+    killer.join()
+    tool.process.wait()
+    # A box the killed tool showed at the last moment is no box the next round answers.
+    quiet_for(0.2)
+    case.skip_boxes()
+    if prototype(cell):
+        return escape(tool.coordinates(10 + offset, 10, 60 + offset, 50))
+    return escape(tool.region_bytes(b"||", 10 + offset, 10, 50, 40))
+
+
+def killed_mid_save(cell):
+    cell.use_region_file("previous")
+    outcomes = []
+    delays = kill_delays(cell)
+    for round, delay in enumerate(delays, 1):
+        with open(cell.written, "rb") as f:
+            old = escape(f.read())
+        new = kill_round(cell, delay, round * 5)
+        with open(cell.written, "rb") as f:
+            now = escape(f.read())
+        if now not in (old, new):
+            raise Failure(f"after the kill {delay} s after the save's input the file is neither old nor "
+                          f"new: {now}")
+        outcomes.append("old" if now == old else "new")
+    cell.case.say(f"files after the kills: {' '.join(outcomes)}")
+    # A killed process may leave its temporary file; the next save must work beside them all the same.
+    cell.killed = True
+    cell.case.mark = cell.case.probe.mark()
+    cell.case.taken = 0
+    cell.file_cell(cell.in_dir("region.txt"), "saved")
+    saved = cell.expected
+    cell.expect(f"after each of {len(delays)} kills (0 to {delays[-1]:g} s after the input that completes "
+                "the save) the old or the new bytes, never a mix; temporary files of killed runs may "
+                "stay; then a save works: saved, exit code 0",
+                saved["boxes"], escape(cell.new_bytes()), "none besides temporary files of killed runs",
+                saved["exit"])
+
+
+ROWS = [
+    Row("full-disk", "The disk is full (a volume of 4 KiB that the previous file fills)", full_disk),
+    Row("folder-removed", "The file's folder, with the previous file, is removed between the start and "
+        "the save", folder_removed),
+    Row("killed-mid-save", "The process is killed (kill -9) at a sweep of moments around the save, one "
+        "round per moment; then a normal save", killed_mid_save),
+]

@@ -1,0 +1,129 @@
+"""The window grabbed: odd titles, a window that hangs, is minimised, tiny or larger than the
+screen, none at all, one that closes during the wait or after the capture. Each cell grabs once,
+selects from (30, 40) to (130, 100) and finishes."""
+
+from tests.harness.deadline import Failure, Stopwatch
+from tests.harness.drivers import Target, activate_target
+
+from cell import (EDITIONS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,
+                  key_edition, main_tool, prototype)
+
+
+def nothing(_case):
+    pass
+
+
+def target_cell(cell, identity, target=None, activate=activate_target, after_grab=nothing,
+                grab_keys=("F7",)):
+    """The grab of the test window TARGET (title, place, when_active; none when None), then a
+    selection. IDENTITY is the region file's first line as the table shows it. The proto's picture
+    always fills its form, so it selects whatever it captured. GRAB_KEYS: what the key editions
+    press to grab."""
+    tool = cell.tool
+    if target is not None:
+        title, place, when_active = target
+        Target(cell.case, title, place, when_active)
+    cell.use_region_file("previous")
+    tool.launch(*cell.arguments)
+    if key_edition(cell):
+        cell.answer()
+    tool.wait_form()
+    if key_edition(cell):
+        tool.grab(activate, keys=grab_keys)
+    else:
+        tool.grab(activate)
+    after_grab(cell.case)
+    boxes = []
+    if key_edition(cell):
+        boxes += [tool.instructions_box(REGION_SHOWN), tool.hide_notice_box(), tool.now_select_box()]
+    if prototype(cell):
+        tool.select((130, 100), (30, 40))
+    else:
+        tool.drag((30, 40), (130, 100))
+        if main_tool(cell):
+            cell.answer()
+            known = identity != NO_IDENTITY
+            boxes.append(tool.title_box("e2e_target.exe" if known else "",
+                                        "ZonepickE2ETarget" if known else ""))
+    cell.answer()
+    cell.finish()
+    boxes.append(tool.created_box(REGION_SHOWN))
+    if prototype(cell):
+        words, data = "saved; ended with exit code 0", "30 40 130 100"
+    else:
+        words = f"saved with the identity {identity}; ended with exit code 0"
+        data = f"{identity}\\r\\n1\\r\\n30\\r\\n40\\r\\n100\\r\\n60\\r\\n"
+    cell.expect(words, boxes, data, "none", f"0 {cell.ending()}")
+
+
+def usual_target(when_active=None, place=TARGET_PLACE):
+    return (TARGET_TITLE, place, when_active)
+
+
+def no_foreground(cell):
+    target_cell(cell, NO_IDENTITY, activate=nothing)
+
+
+def title(cell, title, shown):
+    target_cell(cell, TARGET_IDENTITY + shown, (title, TARGET_PLACE, None))
+
+
+def target(cell, when_active=None, place=TARGET_PLACE):
+    target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target(when_active, place))
+
+
+# A hung target may hold the form back by the title's bounded wait, 2 s, and no more: from the
+# activation the form is back within the rest of the 5 s wait, those 2 s and a margin for Wine.
+HUNG_GRAB_LIMIT = 12
+
+
+def hung_target(cell):
+    clock = {}
+
+    def activate_and_time(case):
+        activate_target(case)
+        clock["activated"] = Stopwatch()
+
+    def check_grab_time(_case):
+        if clock["activated"].seconds() > HUNG_GRAB_LIMIT:
+            raise Failure(f"the form came back {clock['activated'].seconds():.1f} s after the activation")
+    target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target("hang"), activate_and_time,
+                check_grab_time)
+
+
+def close_target(case):
+    case.target.close()
+
+
+def activate_then_close(case):
+    activate_target(case)
+    close_target(case)
+
+
+def closes_during_wait(cell):
+    target_cell(cell, NO_IDENTITY, usual_target(), activate_then_close)
+
+
+def closes_after_capture(cell):
+    target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target(), after_grab=close_target)
+
+
+ROWS = [
+    Row("no-foreground", "No window is activated during the wait", no_foreground),
+    Row("title-300", "The target's title is 300 characters long (254 are read)", title, EDITIONS,
+        ("t" * 300, "t{254}")),
+    Row("title-empty", "The target has an empty title", title, EDITIONS, ("", "")),
+    Row("title-bar", 'The title holds "\\|": `a|b|c`', title, EDITIONS, ("a|b|c", "a\\|b\\|c")),
+    Row("title-crlf", "The title holds CR LF: `one\\r\\ntwo`", title, EDITIONS, ("one\r\ntwo", "one  two")),
+    Row("title-non-ascii", "The title holds non-ASCII characters: `Région αβ`", title, EDITIONS,
+        ("Région αβ", "R\\xe9gion a\\xdf")),
+    Row("hangs", "The target stops answering once it is activated (the title is read within 2 s; "
+        f"the form is back within {HUNG_GRAB_LIMIT} s of the activation)", hung_target),
+    Row("minimised", "The target minimises itself once it is activated", target, arguments=("minimise",)),
+    Row("client-1x1", "The target's client area is 1 x 1", target, arguments=(None, (300, 200, 1, 1))),
+    Row("larger-than-screen", "The target's client area (1600 x 1300) is larger than the screen "
+        "(1280 x 1024)", target, arguments=(None, (300, 200, 1600, 1300))),
+    Row("closes-during-wait", "The target is activated, then closes during the wait", closes_during_wait),
+    Row("closes-after-capture", "The target closes after the capture, before the selection",
+        closes_after_capture),
+]

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Runs every reliability row on each tool it applies to, writes docs/reliability.md from what
+happened and checks every cell against the outcome it expected. Names each failed cell; last line
+"reliability: N passed, F failed", one count per cell; exits non-zero when any failed. The cells are
+handed out one at a time to workers (4, or ZP_RELIABILITY_WORKERS), each on an X display and a Wine
+prefix of its own, the slow ones (a grab waits 5 s) first.
+  REL_ONLY=REGEX                 runs only the rows whose id matches (the table still shows every
+                                 row, with the results an earlier run left for the others)
+  REL_TOOLS_RUN="zonepick ..."   runs only these tools' columns
+  run.py --worker N              a worker (what run.py starts)
+
+A row is a Row in ROWS of a rows_*.py file here (see cell.py); the files' order is the table's."""
+
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, ROOT)
+sys.path.insert(0, HERE)
+from tests.harness.case import Suite  # noqa: E402
+from tests.harness.deadline import Failure  # noqa: E402
+from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+
+import cell as cell_module  # noqa: E402
+import rows_command_line  # noqa: E402
+import rows_faults  # noqa: E402
+import rows_input  # noqa: E402
+import rows_target  # noqa: E402
+import table  # noqa: E402
+
+ROWS = rows_command_line.ROWS + rows_target.ROWS + rows_faults.ROWS + rows_input.ROWS
+WORK = os.path.join(ROOT, "build", "reliability")
+RESULTS = os.path.join(WORK, "results")
+LOGS = os.path.join(WORK, "logs")
+
+
+def result_path(row_id, tool):
+    return os.path.join(RESULTS, row_id, f"{tool}.json")
+
+
+def run_cell(case, row, tool):
+    """One cell: the row's steps on the tool, then what happened, judged and kept for the table."""
+    cell = cell_module.Cell(case, tool)
+    stopped = None
+    try:
+        row.function(cell, *row.arguments)
+    except Failure as failure:
+        stopped = str(failure)
+    except Exception:  # noqa: BLE001 - a bug in a row fails its cell
+        stopped = "the row's code failed: " + traceback.format_exc().strip().splitlines()[-1]
+        print(traceback.format_exc(), file=sys.stderr)
+    finally:
+        os.chdir(ROOT)
+    seen = cell.record()
+    verdict = cell.verdict(seen, stopped)
+    os.makedirs(os.path.dirname(result_path(row.id, tool)), exist_ok=True)
+    with open(result_path(row.id, tool), "w", encoding="utf-8") as f:
+        json.dump({"expected": cell.expected, "seen": seen, "verdict": verdict}, f, indent=1)
+    if verdict != "pass":
+        raise Failure(verdict)
+
+
+def worker(number):
+    """Runs the cells the parent names on standard input, one "ROW TOOL" a line, each answered
+    with "done" on standard output once its result is written."""
+    stop_on_termination()
+    say = lambda line: print(line, file=sys.stderr, flush=True)  # noqa: E731
+    rows = {row.id: row for row in ROWS}
+    with Environment(tag=f"reliability-{number}", say=say) as environment, \
+            Suite("reliability", environment, answer_with_keys=False,
+                  work=os.path.join(WORK, "cells"), logs=os.path.join(WORK, "logs")) as suite:
+        for line in sys.stdin:
+            row_id, tool = line.split()
+            suite.run(f"{row_id}-{tool}", run_cell, rows[row_id], tool)
+            print("done", flush=True)
+    return 0
+
+
+# Cells with a grab wait 5 s for it: they go first, so that no worker is left with them at the end.
+SLOW_ROWS = re.compile(r"^(no-foreground|title-|hangs|minimised|client-|larger-|closes-|killed-|input-|"
+                       r"many-f7|keys-at|close-at|right-click)")
+
+
+def cells(tools, only):
+    chosen = [(row.id, tool) for row in ROWS if only.search(row.id) for tool in row.tools if tool in tools]
+    return sorted(chosen, key=lambda cell: not (SLOW_ROWS.match(cell[0]) or cell[1] == "zonepick-proto"))
+
+
+def feed(process, queue, lock):
+    """Hands a worker one cell after another until none is left."""
+    while True:
+        with lock:
+            if not queue:
+                break
+            cell = queue.pop(0)
+        try:
+            process.stdin.write(f"{cell[0]} {cell[1]}\n".encode())
+            process.stdin.flush()
+        except OSError:
+            break
+        if process.stdout.readline().strip() != b"done":
+            break
+    try:
+        process.stdin.close()
+    except OSError:
+        pass
+
+
+def main():
+    stop_on_termination()
+    tools = os.environ.get("REL_TOOLS_RUN", "").split() or cell_module.TOOLS
+    only = re.compile(os.environ.get("REL_ONLY") or ".")
+    os.makedirs(LOGS, exist_ok=True)
+    first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
+    queue = cells(tools, only)
+    lock = threading.Lock()
+    workers = []
+    try:
+        for number in range(1, min(int(os.environ.get("ZP_RELIABILITY_WORKERS", "4")), len(queue)) + 1):
+            log = open(os.path.join(LOGS, f"worker-{number}.log"), "wb")
+            env = {**os.environ, "ZP_DISPLAY_FIRST": str(first + 10 * number)}
+            env.pop("ZP_WINEPREFIX", None)
+            env.pop("ZP_USE_DISPLAY", None)
+            # A session of its own, so that stopping it stops everything it started.
+            process = subprocess.Popen([sys.executable, __file__, "--worker", str(number)], env=env,
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
+                                       start_new_session=True)
+            log.close()
+            workers.append((process, threading.Thread(target=feed, args=(process, queue, lock))))
+        for _, thread in workers:
+            thread.start()
+        for process, thread in workers:
+            thread.join()
+            if process.wait() != 0:
+                print(f"reliability: a worker ended with status {process.returncode}", file=sys.stderr)
+    finally:
+        for process, _ in workers:
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                process.wait()
+    for number in range(1, len(workers) + 1):
+        with open(os.path.join(LOGS, f"worker-{number}.log"), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if line.startswith(("PASS", "FAIL")):
+                    print(line, end="", file=sys.stderr)
+
+    with open(os.path.join(ROOT, "docs", "reliability.md"), "w", encoding="utf-8") as f:
+        f.write(table.markdown(ROWS, cell_module.TOOLS, result_path))
+    passed = failed = 0
+    for row in ROWS:
+        if not only.search(row.id):
+            continue
+        for tool in row.tools:
+            if tool not in tools:
+                continue
+            try:
+                with open(result_path(row.id, tool), encoding="utf-8") as f:
+                    verdict = json.load(f)["verdict"]
+            except (OSError, ValueError):
+                verdict = "FAIL: no result"
+            if verdict == "pass":
+                passed += 1
+            else:
+                failed += 1
+                print(f"reliability: {row.id} / {tool}: {verdict} (logs: build/reliability/logs/worker-*.log)")
+    print(f"reliability: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--worker":
+        sys.exit(worker(int(sys.argv[2])))
+    sys.exit(main())

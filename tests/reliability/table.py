@@ -1,0 +1,56 @@
+"""docs/reliability.md from the cells' results: rows in the rows files' order, a legend of every box
+text; a cell with no result shows as failed."""
+
+import json
+
+HEAD = """# Reliability: bad input and faults on all four tools
+
+Made by `tests/reliability/run.py` (which `tools/test.sh` runs) from real runs of the programs
+under Wine and Xvfb, driven with real keys and mouse; do not edit it by hand. Each cell is one run of
+one tool: what it was expected to do, the boxes the person saw (their texts under **Boxes** below;
+→ how each was answered), the written file's bytes afterwards, anything else left in the scratch
+folder, and how the run ended. A cell passes only when the run ends as its **expected** line says:
+the file written and the tool ended as the person asked, or, when the file cannot be written, a
+clear box that says why, with the tool still running and the previous file byte for byte intact.
+
+Texts are escaped as C writes them (`\\\\` for a backslash; CR, LF and tab as `\\r` `\\n` `\\t`; other
+bytes outside printable ASCII as `\\xNN`), with `\\|` for "|", `c{N}` for N times the character c and
+`<dir>` for the scratch folder. Unless a case says otherwise, each tool is given the file
+`<dir>\\region.txt`, which holds a previous region (the proto: previous coordinates) beforehand; the
+editions select from (30, 40) to (130, 100) on their form before any grab, the proto after a grab of
+a test window.
+
+"""
+
+
+def markdown(rows, tools, result_path):
+    legend = {}
+
+    def key(text):
+        return legend.setdefault(text, f"B{len(legend) + 1}")
+
+    def cell(row_id, tool):
+        try:
+            with open(result_path(row_id, tool), encoding="utf-8") as f:
+                result = json.load(f)
+        except (OSError, ValueError):
+            return "**check:** FAIL: no result"
+        seen, expected = result["seen"], result["expected"]
+        # "Caption: text [field: ...] (buttons) -> answer": the legend keeps all but the answer.
+        boxes = "".join(f" {n}. {key(line.rsplit(' -> ', 1)[0])} → {line.rsplit(' -> ', 1)[1]};"
+                        for n, line in enumerate(seen["boxes"], 1))
+        return "<br>".join([
+            f"**expected:** {expected['words'] if expected else '(none)'}",
+            f"**boxes:**{boxes or ' none'}",
+            f"**file:** `{seen['file']}`",
+            f"**left over:** {seen['leftovers']}",
+            f"**exit:** {seen['exit']}",
+            f"**check:** {result['verdict']}"])
+
+    lines = [HEAD + "| Case | " + " | ".join(tools) + " |", "|---|" + "---|" * len(tools)]
+    for row in rows:
+        cells = [cell(row.id, tool) if tool in row.tools else "n/a" for tool in tools]
+        lines.append(f"| **{row.id}**: {row.words} | " + " | ".join(cells) + " |")
+    lines += ["", "## Boxes", ""]
+    lines += [f"- **{name}** `{text}`" for text, name in legend.items()]
+    return "\n".join(lines) + "\n"

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Builds, runs the benchmarks under Wine and prints one table: every figure, the median and spread
+of several runs, beside its floor measured in the same run by a small plain-Win32 program of our
+own (bench/win32), the ratio, the goal and whether the figure meets it. Runs of a figure and its
+floor take turns (A B A B), so a machine that slows down weighs on both.
+
+  tools/bench.py           5 runs of everything on a 3840x2160 screen (about 8 minutes)
+  tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
+  --runs N                 runs of each figure
+  --no-build               use what is built (tools/test.sh has just built it)
+
+Exits non-zero when a benchmark could not run, never because a figure misses its goal. The table
+also goes to build/bench/table.txt; the runs' figures are in build/bench/samples.tsv and what the
+programs said in build/bench/bench.log."""
+
+import argparse
+import datetime
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, ROOT)
+from tests.harness.case import Suite  # noqa: E402
+from tests.harness.deadline import Failure  # noqa: E402
+from tests.harness.drivers import Target, driver  # noqa: E402
+from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+from tests.harness.tools import names  # noqa: E402
+from tests.harness.wine import windows_path  # noqa: E402
+
+OUT = os.path.join(ROOT, "build", "bench")
+
+
+class Bench:
+    def __init__(self, options):
+        self.runs = options.runs
+        if options.quick:
+            self.band_sizes, self.capture_sizes, self.memory_size = ["320x240"], ["320x240"], "320x240"
+            self.band_moves, self.repetitions = 20, 1
+        else:
+            self.band_sizes = ["1280x800", "3840x2160"]
+            self.capture_sizes = ["320x240", "1920x1080", "3840x2160"]
+            self.memory_size, self.band_moves, self.repetitions = "3840x2160", 100, 5
+        self.samples = open(os.path.join(OUT, "samples.tsv"), "w", encoding="utf-8")
+        self.log = os.path.join(OUT, "bench.log")
+        self.tools = names()
+
+    def row(self, label, unit, figure, floor, goal):
+        """A line of the table (see bench/summary.h)."""
+        self.samples.write(f"row\t{label}\t{unit}\t{figure}\t{floor}\t{goal}\n")
+
+    def sample(self, series, value):
+        self.samples.write(f"sample\t{series}\t{value}\n")
+
+    def measure(self, case, series, role, program, *arguments):
+        """Runs a benchmark program under Wine; each line "NAME VALUE" it prints is a run of
+        SERIES/NAME/ROLE. Its output goes through a file: Wine services it starts would hold a pipe
+        open after it ended."""
+        figures = os.path.join(case.dir, "figures")
+        with open(figures, "wb") as out, open(self.log, "ab") as log:
+            status = subprocess.run([case.environment.wine.loader, program, *map(str, arguments)],
+                                    env=case.environment.env(), stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=log).returncode
+        if status != 0:
+            raise Failure(f"{os.path.basename(program)} {' '.join(map(str, arguments))} could not measure")
+        with open(figures, encoding="latin-1") as f:
+            for line in f.read().replace("\r", "").splitlines():
+                if line.strip():
+                    name, value = line.split()
+                    self.sample(f"{series}/{name}/{role}", value)
+
+    def program(self, case, name):
+        return case.program(f"bench/win32/{name}.exe")
+
+    def open_target(self, case, size):
+        """The target every capture copies: e2e_target.exe of that size with its client area at the
+        screen's top-left corner (the frame of a target as large as the screen lies off it)."""
+        width, height = map(int, size.split("x"))
+        return Target(case, place=(0, 0, width, height))
+
+    def band(self, case):
+        """The tools' picker form against band_floor.exe, at each size in turn."""
+        for _ in range(self.runs):
+            for size in self.band_sizes:
+                width, height = size.split("x")
+                for role, name in [("tool", "band_bench"), ("floor", "band_floor")]:
+                    self.measure(case, f"band/{size}", role, self.program(case, name), width, height,
+                                 self.band_moves, self.repetitions)
+
+    def capture(self, case, size):
+        """The captures of one size: each tool's against the bare copy from the same source."""
+        target = self.open_target(case, size)
+        target.click(10, 10)
+        for _ in range(self.runs):
+            for tool, source, floor_source in [("zonepick", "screen", "screen"),
+                                               ("zonepick-keys", "client", "window"),
+                                               ("zonepick-proto", "proto", "window")]:
+                self.measure(case, f"capture/{size}/{tool}", "tool", self.program(case, "capture_bench"), source,
+                             self.repetitions)
+                self.measure(case, f"capture/{size}/{tool}", "floor", self.program(case, "capture_floor"),
+                             floor_source, self.repetitions)
+
+    def startup(self, case):
+        """Process start to the first box or form, each tool against messagebox_floor.exe."""
+        region = windows_path(os.path.join(OUT, "region.txt"))
+        for _ in range(self.runs):
+            for tool in self.tools:
+                exe = case.program(f"{tool}/{tool}.exe")
+                self.measure(case, f"startup/{tool}", "tool", self.program(case, "startup_timer"),
+                             self.repetitions, windows_path(exe), region)
+                self.measure(case, f"startup/{tool}", "floor", self.program(case, "startup_timer"),
+                             self.repetitions, windows_path(self.program(case, "messagebox_floor")))
+
+    def rss(self, case, process, series):
+        """The resident memory of that Wine process, the Windows program itself, in MB."""
+        try:
+            with open(f"/proc/{process.pid}/status", encoding="latin-1") as f:
+                kb = int(re.search(r"^VmRSS:\s+(\d+) kB$", f.read(), re.M).group(1))
+        except (OSError, AttributeError):
+            raise Failure(f"no resident memory for process {process.pid}")
+        self.sample(series, f"{kb / 1024:.1f}")
+
+    def drag_points(self):
+        width, height = map(int, self.memory_size.split("x"))
+        return (width // 10, height // 10), (width * 9 // 10, height * 9 // 10)
+
+    def memory(self, case):
+        """The real zonepick.exe driven as a person would, F7, a grab of the target and a drag,
+        against picture_floor.exe holding and showing the same picture after the same drag. Run by
+        run, each program ended before the next starts."""
+        target = self.open_target(case, self.memory_size)
+        for _ in range(self.runs):
+            tool = driver(case, "zonepick").start(windows_path(os.path.join(case.dir, "region.txt")))
+            tool.grab()
+            tool.drag(*self.drag_points())
+            case.next_box("Edit Window Title")
+            self.rss(case, tool.process, "memory/zonepick/rss_mb/tool")
+            tool.process.kill()
+            tool.process.wait()
+
+            target.click(10, 10)
+            floor = case.start("floor", self.program(case, "picture_floor"))
+            window = case.probe.wait_shown("the picture floor", caption="Zonepick picture floor", since=case.mark)
+            start, end = self.drag_points()
+            client = case.probe.now(window).client
+            case.display.drag(client.at(*start), client.at(*end))
+            self.rss(case, floor, "memory/zonepick/rss_mb/floor")
+            floor.kill()
+            floor.wait()
+            case.skip_boxes()
+
+    def stripped_kb(self, case, exe):
+        stripped = os.path.join(case.dir, "stripped.exe")
+        if subprocess.run(["i686-w64-mingw32-strip", "-o", stripped, exe]).returncode:
+            raise Failure(f"cannot strip {exe}")
+        return f"{os.path.getsize(stripped) / 1024:.1f}"
+
+    def size(self, case):
+        """The shipped 32-bit programs against messagebox_floor.exe built the same way."""
+        win32 = os.path.join(ROOT, "build", "win32")
+        self.sample("size/floor/size_kb/floor",
+                    self.stripped_kb(case, os.path.join(win32, "bench", "win32", "messagebox_floor.exe")))
+        for tool in self.tools:
+            self.sample(f"size/{tool}/size_kb/tool", self.stripped_kb(case, os.path.join(win32, tool, f"{tool}.exe")))
+
+    def rows(self):
+        """Like for like: the tools' band without the drag aids against the bare band; then what the
+        aids add, and how the tools' band, aids and all, grows with the picture."""
+        for size in self.band_sizes:
+            for label, tool_name, floor_name in [("outline only", "no_aids", "outline"),
+                                                 ("whole control", "whole", "whole")]:
+                self.row(f"band {size}, {label}: time per move", "ms", f"band/{size}/{tool_name}_ms/tool",
+                         f"band/{size}/{floor_name}_ms/floor", "ratio<=1.2")
+                self.row(f"band {size}, {label}: pixels per move", "px", f"band/{size}/{tool_name}_px/tool",
+                         f"band/{size}/{floor_name}_px/floor", "ratio<=1.2")
+        large = self.band_sizes[-1]
+        self.row(f"band {large}, with readout and loupe: time per move (floor: without them)", "ms",
+                 f"band/{large}/outline_ms/tool", f"band/{large}/no_aids_ms/tool", "ratio<=1.5")
+        if len(self.band_sizes) > 1:
+            small = self.band_sizes[0]
+            self.row(f"band with readout and loupe: time per move at {large} (floor: at {small})", "ms",
+                     f"band/{large}/outline_ms/tool", f"band/{small}/outline_ms/tool", "ratio<=1.5")
+        for size in self.capture_sizes:
+            for tool, words in [("zonepick", "zonepick GrabClientArea, screen DC"),
+                                ("zonepick-keys", "zonepick-keys GrabClientArea, own DC"),
+                                ("zonepick-proto", "zonepick-proto mode 2 with the cursor")]:
+                self.row(f"capture {size}: {words}", "ms", f"capture/{size}/{tool}/capture_ms/tool",
+                         f"capture/{size}/{tool}/capture_ms/floor", "ratio<=1.2")
+        for tool in self.tools:
+            self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
+                     f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
+        self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
+                 "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
+        for tool in self.tools:
+            self.row(f"size of {tool}.exe (32-bit), stripped", "KB", f"size/{tool}/size_kb/tool",
+                     "size/floor/size_kb/floor", "figure<400")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--runs", type=int)
+    parser.add_argument("--no-build", action="store_true")
+    options = parser.parse_args()
+    options.runs = options.runs or (1 if options.quick else 5)
+    stop_on_termination()
+    os.makedirs(OUT, exist_ok=True)
+    bench = Bench(options)
+    open(bench.log, "w").close()
+    if not options.no_build:
+        print(f"bench: building (output in {bench.log})", flush=True)
+        with open(bench.log, "ab") as log:
+            if subprocess.run([os.path.join(ROOT, "tools", "build.sh")], stdout=log, stderr=log).returncode:
+                print("bench: the build failed", file=sys.stderr)
+                return 1
+    screen = os.environ.get("ZP_SCREEN") or ("1280x1024x24" if options.quick else "3840x2160x24")
+    say = lambda line: print(line, file=sys.stderr, flush=True)  # noqa: E731
+    with Environment(screen=screen, tag="bench", say=say) as environment, \
+            Suite("bench", environment, work=os.path.join(OUT, "cases"), logs=os.path.join(OUT, "logs")) as suite:
+        width, height = environment.display.size()
+        for size in bench.band_sizes + bench.capture_sizes + [bench.memory_size]:
+            w, h = map(int, size.split("x"))
+            if w > width or h > height:
+                print(f"bench: the screen {width}x{height} is smaller than {size}: set ZP_SCREEN", file=sys.stderr)
+                return 1
+        print(f"bench: {bench.runs} run(s) of each figure on a {width}x{height} screen (progress in {bench.log})",
+              flush=True)
+        suite.run("bench-band", bench.band)
+        for size in bench.capture_sizes:
+            suite.run(f"bench-capture-{size}", bench.capture, size)
+        suite.run("bench-startup", bench.startup)
+        suite.run("bench-memory", bench.memory)
+        suite.run("bench-size", bench.size)
+        bench.rows()
+        bench.samples.close()
+        wine_version = subprocess.run([environment.wine.loader, "--version"], env=environment.env(),
+                                      capture_output=True, text=True).stdout.strip()
+        with open("/proc/cpuinfo", encoding="latin-1") as f:
+            model = re.search(r"^model name\s*: (.*)$", f.read(), re.M)
+        table_maker = os.path.join(ROOT, "build", "native", "bench", "bench_table")
+        if not os.path.isfile(table_maker):
+            print(f"bench: no {table_maker} (build/native not built?)", file=sys.stderr)
+            return 1
+        table = subprocess.run([table_maker, os.path.join(OUT, "samples.tsv")], capture_output=True, text=True)
+        text = "\n".join([
+            f"Zonepick performance, {datetime.datetime.utcnow():%Y-%m-%d %H:%M} UTC" + (", quick run" if options.quick else ""),
+            f"machine: {os.cpu_count()} x {model.group(1) if model else 'unknown'}, {wine_version} "
+            f"({environment.wine.arch}), Xvfb {width}x{height}",
+            f"each figure: median +- median absolute deviation of {bench.runs} run(s); floor: our plain-Win32 "
+            "program measured in turn with it; ratio: median of the runs' ratios", "", table.stdout])
+        print(text, end="")
+        with open(os.path.join(OUT, "table.txt"), "w", encoding="utf-8") as f:
+            f.write(text)
+        if table.returncode:
+            print(table.stderr, file=sys.stderr)
+        if suite.failed:
+            print(f"bench: could not run: {' '.join(suite.failed)} (see {bench.log})", file=sys.stderr)
+            return 1
+        return table.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the native
+unit and scenario tests plainly and sanitized, a check of what the shipped 32-bit programs are made
+of, the release packages made twice, the Wine unit tests, the end-to-end cases, the reliability
+table (docs/reliability.md, made anew) and a quick run of the benchmarks.
+
+Suites that mostly compute and suites that mostly wait for Wine run side by side, each Wine suite
+on an X display and a prefix of its own, so the two cores stay busy. Each suite's output goes to
+build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
+the last line is the total, "N passed, N failed" (native and Wine tests count one per test, programs,
+end-to-end cases and table cells one each, a suite that could not run or was stopped as one
+failure). Exits non-zero when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose names
+match (after the build)."""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, ROOT)
+from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+
+LOGS = os.path.join(ROOT, "build", "test-logs")
+PYTHON = sys.executable
+WINE_ENV = [PYTHON, os.path.join(ROOT, "tools", "wine-env.py")]
+print_lock = threading.Lock()
+
+
+def say(line):
+    with print_lock:
+        print(line, flush=True)
+
+
+# --- counting a suite by what it printed
+
+
+def count_ctest(log, _name):
+    """ctest ends with "NN% tests passed, F tests failed out of T"."""
+    found = re.findall(r"tests passed, (\d+) tests? failed out of (\d+)", log)
+    if not found:
+        return None
+    bad, total = map(int, found[-1])
+    return total - bad, bad
+
+
+def count_gtest(log, _name):
+    """GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] F tests"."""
+    good = re.findall(r"^\[  PASSED  \] (\d+) tests?\.", log, re.M)
+    bad = re.findall(r"^\[  FAILED  \] (\d+) tests?,", log, re.M)
+    if not good and not bad:
+        return None
+    return int(good[-1]) if good else 0, int(bad[-1]) if bad else 0
+
+
+def count_summary(log, name):
+    """A suite of ours ends with "NAME: N passed, F failed"."""
+    found = re.findall(rf"^{re.escape(name)}: (\d+) passed, (\d+) failed", log, re.M)
+    return tuple(map(int, found[-1])) if found else None
+
+
+def count_once(_log, _name):
+    """A suite that only has to run: one, passed when it ended with 0."""
+    return 1, 0
+
+
+class TestSuite:
+    def __init__(self, name, command, limit, count, env=None, before=None, after=None):
+        self.name, self.command, self.limit, self.count = name, command, limit, count
+        self.env, self.before, self.after = env or {}, before, after
+        self.tally = (0, 1)
+        self.seconds = 0
+
+    def run(self):
+        started = time.monotonic()
+        log_path = os.path.join(LOGS, f"{self.name}.log")
+        say(f"=== {self.name}: started ({' '.join(os.path.relpath(c, ROOT) if c.startswith(ROOT) else c for c in self.command)})")
+        extra = self.before() if self.before else {}
+        # Into a file, not a pipe: the Wine services a program starts inherit its output and
+        # outlive it, so a pipe would stay open after the program ended.
+        with open(log_path, "wb") as log:
+            process = subprocess.Popen(self.command, cwd=ROOT, env={**os.environ, **self.env, **extra},
+                                       stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                       start_new_session=True)
+            try:
+                status = process.wait(timeout=self.limit)
+                stopped = False
+            except subprocess.TimeoutExpired:
+                stop_group(process)
+                status, stopped = None, True
+        if self.after:
+            self.after()
+        self.seconds = time.monotonic() - started
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        counted = self.count(text, self.name)
+        good, bad = counted if counted else (0, 0)
+        # A crash, a time-out or no test at all is a failure the tally must show too.
+        if (status != 0 and bad == 0) or good + bad == 0:
+            bad += 1
+        self.tally = (good, bad)
+        with print_lock:
+            print(f"=== {self.name}: output ({log_path})")
+            print(text, end="" if text.endswith("\n") or not text else "\n")
+            if stopped:
+                print(f"=== {self.name}: stopped after {self.limit} s")
+            print(f"=== {self.name}: {good} passed, {bad} failed ({self.seconds:.0f} s)", flush=True)
+
+
+def stop_group(process):
+    """Stops a suite and everything it started (its own session)."""
+    for signal_name in ("SIGTERM", "SIGKILL"):
+        try:
+            os.killpg(process.pid, getattr(signal, signal_name))
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(timeout=15)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
+def full_disk():
+    """A volume with no room for the full-disk case of the Wine unit tests: a tiny tmpfs where this
+    machine lets us mount one (that test says it skipped otherwise)."""
+    folder = os.path.join(ROOT, "build", "full-disk")
+    os.makedirs(folder, exist_ok=True)
+    mounted = subprocess.run(["mountpoint", "-q", folder]).returncode == 0 or subprocess.run(
+        ["mount", "-t", "tmpfs", "-o", "size=64k", "zonepick-full-disk", folder],
+        stderr=subprocess.DEVNULL).returncode == 0
+    return {"ZP_FULL_DISK_FOLDER": "Z:" + folder.replace("/", "\\")} if mounted else {}
+
+
+def unmount_full_disk():
+    subprocess.run(["umount", os.path.join(ROOT, "build", "full-disk")], stderr=subprocess.DEVNULL)
+
+
+def run_side_by_side(lanes):
+    """Each lane is a list of suites run one after another; the lanes run at the same time."""
+    threads = [threading.Thread(target=lambda lane=lane: [suite.run() for suite in lane]) for lane in lanes]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+
+
+def main():
+    stop_on_termination()
+    started = time.monotonic()
+    os.makedirs(LOGS, exist_ok=True)
+    build = TestSuite("build", [os.path.join(ROOT, "tools", "build.sh")], 3600, count_once)
+    build.run()
+    suites = [build]
+    if build.tally[1] == 0:
+        first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
+        # The plain Wine prefix is made once, before the suites that copy it start side by side.
+        with Environment(say=say, display_first=first):
+            pass
+        display = lambda offset: {"ZP_DISPLAY_FIRST": str(first + offset)}  # noqa: E731
+        unit = lambda name: TestSuite(  # noqa: E731
+            name, WINE_ENV + ["--tag", "units", "--", "sh", "-c", f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
+            1200, count_gtest, display(5))
+        computing = [
+            TestSuite("native", ["ctest", "--test-dir", "build/native", "--output-on-failure", "--no-tests=error"],
+                      1800, count_ctest),
+            # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+            TestSuite("sanitized", ["ctest", "--test-dir", "build/native-sanitized", "--output-on-failure",
+                                    "--no-tests=error"], 1800, count_ctest),
+            # The shipped 32-bit programs, read rather than run.
+            TestSuite("package", ["tests/package/check_executables.sh", "build/win32"], 300, count_summary),
+            # The release packages, made twice and read back.
+            TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary),
+        ]
+        waiting = [
+            unit("win32_tests"),
+            TestSuite("label_form_tests", unit("label_form_tests").command, 1200, count_gtest, display(5)),
+            TestSuite("e2e", [PYTHON, "tests/e2e/run.py"], 1800, count_summary, display(0)),
+            # The benchmarks once each at small sizes: that they still run, never what they measure.
+            TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
+        ]
+        waiting[0].before, waiting[0].after = full_disk, unmount_full_disk
+        # Every bad input and fault on each tool, the tools' columns side by side.
+        reliability = [TestSuite("reliability", [PYTHON, "tests/reliability/run.py"], 2400, count_summary,
+                                 display(0))]
+        only = re.compile(os.environ.get("ZP_TEST_ONLY") or ".")
+        lanes = [[s for s in lane if only.search(s.name)] for lane in (computing, waiting, reliability)]
+        run_side_by_side(lanes)
+        suites += [suite for lane in lanes for suite in lane]
+    passed = sum(suite.tally[0] for suite in suites)
+    failed = sum(suite.tally[1] for suite in suites)
+    failing = [suite.name for suite in suites if suite.tally[1]]
+    print("=== times: " + ", ".join(f"{suite.name} {suite.seconds:.0f} s" for suite in suites))
+    print(f"=== took {time.monotonic() - started:.0f} s" + (f"; failed: {' '.join(failing)}" if failing else ""))
+    print(f"{passed} passed, {failed} failed", flush=True)
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
