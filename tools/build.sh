@@ -1,25 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds the four build directories:
+# Installs what is missing, then configures and builds the build directories named, or all four:
 #   build/native  Linux, with the unit and scenario tests against the simulated desktop
 #   build/native-sanitized  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build/win32   the shipped 32-bit Windows programs and their Wine tests
 #   build/win64   the same code for 64-bit Windows, to keep it 64-bit clean
+# Usage: tools/build.sh [--shipped] [build/DIR...]
+#   --shipped  in the Windows build directories only the programs that ship, and the floor the size
+#              benchmark holds them against: what the test command needs of the Windows build that
+#              Wine does not run on this machine
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 tools/setup.sh
 
+targets=()
+if [ "${1:-}" = --shipped ]; then
+  shift
+  mapfile -t targets < <(tools/tool_list.py)
+  targets+=(messagebox_floor)
+fi
+
 build_type=${ZP_BUILD_TYPE:-RelWithDebInfo}
 configure_and_build() {
-  local dir=$1
+  local dir=$1 started=$SECONDS
   shift
   echo "=== build $dir ($build_type)"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
-  cmake --build "$dir" -j2
+  if [ ${#targets[@]} -gt 0 ] && [[ "$dir" == build/win* ]]; then
+    cmake --build "$dir" -j2 --target "${targets[@]}"
+  else
+    cmake --build "$dir" -j2
+  fi
+  echo "=== build $dir took $((SECONDS - started)) s"
 }
-configure_and_build build/native
-configure_and_build build/native-sanitized \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+dirs=("$@")
+[ $# -gt 0 ] || dirs=(build/native build/native-sanitized build/win32 build/win64)
+for dir in "${dirs[@]}"; do
+  case "${dir%/}" in
+    build/native) configure_and_build build/native ;;
+    build/native-sanitized)
+      configure_and_build build/native-sanitized \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ;;
+    build/win32) configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake ;;
+    build/win64) configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake ;;
+    *) echo "build.sh: no build directory $dir" >&2; exit 64 ;;
+  esac
+done

@@ -4,8 +4,11 @@ unit and scenario tests plainly and sanitized, a check of what the shipped 32-bi
 of, the release packages made twice, the Wine unit tests, the end-to-end cases, the reliability
 table (docs/reliability.md, made anew) and a quick run of the benchmarks.
 
-Suites that mostly compute and suites that mostly wait for Wine run side by side, each Wine suite
-on an X display and a prefix of its own, so the two cores stay busy. Each suite's output goes to
+The Windows build that Wine runs and the native one come first; then three lanes run side by side,
+so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
+compute (the sanitized and the other Windows build among them), the Wine unit tests and the
+end-to-end cases, and the reliability table, each Wine suite on an X display and a prefix of its
+own. Each suite's output goes to
 build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
 the last line is the total, "N passed, N failed" (native and Wine tests count one per test, programs,
 end-to-end cases and table cells one each, a suite that could not run or was stopped as one
@@ -23,6 +26,7 @@ import time
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+from tests.harness.wine import Wine  # noqa: E402
 
 LOGS = os.path.join(ROOT, "build", "test-logs")
 PYTHON = sys.executable
@@ -38,7 +42,7 @@ def say(line):
 # --- counting a suite by what it printed
 
 
-def count_ctest(log, _name):
+def count_ctest(log, _name, _status):
     """ctest ends with "NN% tests passed, F tests failed out of T"."""
     found = re.findall(r"tests passed, (\d+) tests? failed out of (\d+)", log)
     if not found:
@@ -47,7 +51,7 @@ def count_ctest(log, _name):
     return total - bad, bad
 
 
-def count_gtest(log, _name):
+def count_gtest(log, _name, _status):
     """GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] F tests"."""
     good = re.findall(r"^\[  PASSED  \] (\d+) tests?\.", log, re.M)
     bad = re.findall(r"^\[  FAILED  \] (\d+) tests?,", log, re.M)
@@ -56,15 +60,20 @@ def count_gtest(log, _name):
     return int(good[-1]) if good else 0, int(bad[-1]) if bad else 0
 
 
-def count_summary(log, name):
+def count_summary(log, name, _status):
     """A suite of ours ends with "NAME: N passed, F failed"."""
     found = re.findall(rf"^{re.escape(name)}: (\d+) passed, (\d+) failed", log, re.M)
     return tuple(map(int, found[-1])) if found else None
 
 
-def count_once(_log, _name):
+def count_once(_log, _name, status):
     """A suite that only has to run: one, passed when it ended with 0."""
-    return 1, 0
+    return (1, 0) if status == 0 else (0, 1)
+
+
+def count_build(_log, _name, status):
+    """A build counts only when it fails."""
+    return (0, 0) if status == 0 else (0, 1)
 
 
 class TestSuite:
@@ -96,10 +105,10 @@ class TestSuite:
         self.seconds = time.monotonic() - started
         with open(log_path, encoding="utf-8", errors="replace") as f:
             text = f.read()
-        counted = self.count(text, self.name)
+        counted = self.count(text, self.name, status)
         good, bad = counted if counted else (0, 0)
         # A crash, a time-out or no test at all is a failure the tally must show too.
-        if (status != 0 and bad == 0) or good + bad == 0:
+        if (status != 0 and bad == 0) or (good + bad == 0 and self.count is not count_build):
             bad += 1
         self.tally = (good, bad)
         with print_lock:
@@ -148,42 +157,62 @@ def run_side_by_side(lanes):
         thread.join()
 
 
+def build(*directories):
+    """Builds the directories named (--shipped first: see tools/build.sh): a suite that counts only
+    when it fails."""
+    name = "build " + " ".join(os.path.basename(d) for d in directories if not d.startswith("--"))
+    return TestSuite(name, [os.path.join(ROOT, "tools", "build.sh"), *directories], 3600, count_build)
+
+
+def make_prefix(first):
+    """The plain Wine prefix, made once, before the suites that copy it start side by side."""
+    with Environment(say=say, display_first=first):
+        pass
+
+
 def main():
     stop_on_termination()
     started = time.monotonic()
     os.makedirs(LOGS, exist_ok=True)
-    build = TestSuite("build", [os.path.join(ROOT, "tools", "build.sh")], 3600, count_once)
-    build.run()
-    suites = [build]
-    if build.tally[1] == 0:
-        first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
-        # The plain Wine prefix is made once, before the suites that copy it start side by side.
-        with Environment(say=say, display_first=first):
-            pass
+    first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
+    wine_build = "build/" + Wine(say=lambda _line: None).arch
+    other_build = "build/win32" if wine_build == "build/win64" else "build/win64"
+    # What the Wine suites run comes first; the rest is built while they wait for Wine.
+    first_build = build(wine_build, "build/native")
+    prefix = threading.Thread(target=make_prefix, args=(first + 60,))
+    prefix.start()
+    first_build.run()
+    prefix.join()
+    suites = [first_build]
+    if first_build.tally[1] == 0:
         display = lambda offset: {"ZP_DISPLAY_FIRST": str(first + offset)}  # noqa: E731
         unit = lambda name: TestSuite(  # noqa: E731
-            name, WINE_ENV + ["--tag", "units", "--", "sh", "-c", f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
+            name, WINE_ENV + ["--tag", "units", "--", "sh", "-c",
+                              f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
             1200, count_gtest, display(5))
         computing = [
             TestSuite("native", ["ctest", "--test-dir", "build/native", "--output-on-failure", "--no-tests=error"],
                       1800, count_ctest),
+            build("build/native-sanitized"),
             # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
             TestSuite("sanitized", ["ctest", "--test-dir", "build/native-sanitized", "--output-on-failure",
                                     "--no-tests=error"], 1800, count_ctest),
+            # The Windows build Wine does not run here: what ships (and the size benchmark's floor).
+            build("--shipped", other_build),
             # The shipped 32-bit programs, read rather than run.
             TestSuite("package", ["tests/package/check_executables.sh", "build/win32"], 300, count_summary),
+            # The benchmarks once each at small sizes: that they still run, never what they measure.
+            TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
             # The release packages, made twice and read back.
             TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary),
         ]
         waiting = [
             unit("win32_tests"),
-            TestSuite("label_form_tests", unit("label_form_tests").command, 1200, count_gtest, display(5)),
+            unit("label_form_tests"),
             TestSuite("e2e", [PYTHON, "tests/e2e/run.py"], 1800, count_summary, display(0)),
-            # The benchmarks once each at small sizes: that they still run, never what they measure.
-            TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
         ]
         waiting[0].before, waiting[0].after = full_disk, unmount_full_disk
-        # Every bad input and fault on each tool, the tools' columns side by side.
+        # Every bad input and fault on each tool, its cells shared out to workers side by side.
         reliability = [TestSuite("reliability", [PYTHON, "tests/reliability/run.py"], 2400, count_summary,
                                  display(0))]
         only = re.compile(os.environ.get("ZP_TEST_ONLY") or ".")

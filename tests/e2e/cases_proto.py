@@ -4,6 +4,7 @@ confirmation box, the crop and the exit code."""
 
 import os
 
+from tests.harness.deadline import Failure, wait_until
 from tests.harness.drivers import Target, driver, expect_target_picture
 
 
@@ -28,10 +29,16 @@ def grab_select_crop(case):
     case.expect_bytes(coordinates, tool.coordinates())
     case.answer(box)
     # Cropped: 100 x 60 pixels of the blue quadrant at the top-left, the form's colour beyond.
-    screen = case.display.grab_screen()
-    inside, beyond = screen.colour(*picture.at(99, 59)), screen.colour(*picture.at(300, 20))
-    if inside != "0000FF" or beyond in ("00FF00", "0000FF"):
-        case.fail(f"not cropped: {inside} at (99, 59), {beyond} at (300, 20)")
+    seen = {}
+
+    def cropped():
+        screen = case.display.grab_screen()
+        seen["inside"], seen["beyond"] = screen.colour(*picture.at(99, 59)), screen.colour(*picture.at(300, 20))
+        return seen["inside"] == "0000FF" and seen["beyond"] not in ("00FF00", "0000FF")
+    try:
+        wait_until("the crop", cropped, 5)
+    except Failure:
+        case.fail(f"not cropped: {seen['inside']} at (99, 59), {seen['beyond']} at (300, 20)")
     tool.keys("alt+F4")
     tool.expect_exit(0)
     case.expect_bytes(coordinates, tool.coordinates())

@@ -169,12 +169,19 @@ class Case:
     def say(self, words):
         print(f"    [{self.name}] {words}", file=sys.stderr, flush=True)
 
-    def expect_pixels(self, expected):
-        """EXPECTED: {(x, y): "RRGGBB"} on the screen, all read from one screenshot."""
-        screen = self.display.grab_screen()
-        wrong = [f"({x}, {y}) is {screen.colour(x, y)}, expected {colour}"
-                 for (x, y), colour in expected.items() if screen.colour(x, y) != colour]
-        if wrong:
+    def expect_pixels(self, expected, seconds=5):
+        """EXPECTED: {(x, y): "RRGGBB"} on the screen, all read from one screenshot, once the
+        window has painted them: a window is shown a moment before it is painted."""
+        wrong = []
+
+        def right():
+            screen = self.display.grab_screen()
+            wrong[:] = [f"({x}, {y}) is {screen.colour(x, y)}, expected {colour}"
+                        for (x, y), colour in expected.items() if screen.colour(x, y) != colour]
+            return not wrong
+        try:
+            wait_until("the pixels", right, seconds)
+        except Failure:
             raise Failure("pixels: " + "; ".join(wrong))
 
     def expect_bytes(self, path, expected):

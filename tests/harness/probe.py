@@ -136,10 +136,12 @@ class Probe:
                 elif fields[0] == "window" and len(fields) == 14:
                     earlier = self.current.get(fields[1])
                     window = Window(fields[1:], earlier.order if earlier else len(self.shown))
-                    if earlier is not None and earlier.buttons and not window.buttons:
-                        # A box being destroyed loses its controls first: its texts stay as the
-                        # person saw them.
-                        window.statics, window.edit, window.buttons = earlier.statics, earlier.edit, earlier.buttons
+                    if earlier is not None and window.is_box:
+                        # A box's texts stay as the person saw them: one being destroyed loses its
+                        # controls first, and a text the watcher could not read in time is empty.
+                        window.statics = window.statics or earlier.statics
+                        window.edit = window.edit or earlier.edit
+                        window.buttons = window.buttons or earlier.buttons
                     if earlier is None:
                         self.shown.append(window)
                     self.current[fields[1]] = window
