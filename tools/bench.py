@@ -24,7 +24,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, ROOT)
 from tests.harness.case import Suite  # noqa: E402
 from tests.harness.deadline import Failure  # noqa: E402
-from tests.harness.drivers import Target, driver  # noqa: E402
+from tests.harness.drivers import Target, driver, pickers  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.tools import names  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
@@ -45,6 +45,7 @@ class Bench:
         self.samples = open(os.path.join(OUT, "samples.tsv"), "w", encoding="utf-8")
         self.log = os.path.join(OUT, "bench.log")
         self.tools = names()
+        self.pickers = [entry["name"] for entry in pickers()]
 
     def row(self, label, unit, figure, floor, goal):
         """A line of the table (see bench/summary.h)."""
@@ -102,10 +103,10 @@ class Bench:
                              floor_source, self.repetitions)
 
     def startup(self, case):
-        """Process start to the first box or form, each tool against messagebox_floor.exe."""
+        """Process start to the first box or form, each picker against messagebox_floor.exe."""
         region = windows_path(os.path.join(OUT, "region.txt"))
         for _ in range(self.runs):
-            for tool in self.tools:
+            for tool in self.pickers:
                 exe = case.program(f"{tool}/{tool}.exe")
                 self.measure(case, f"startup/{tool}", "tool", self.program(case, "startup_timer"),
                              self.repetitions, windows_path(exe), region)
@@ -187,7 +188,7 @@ class Bench:
                                 ("zonepick-proto", "zonepick-proto mode 2 with the cursor")]:
                 self.row(f"capture {size}: {words}", "ms", f"capture/{size}/{tool}/capture_ms/tool",
                          f"capture/{size}/{tool}/capture_ms/floor", "ratio<=1.2")
-        for tool in self.tools:
+        for tool in self.pickers:
             self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
                      f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
         self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",

@@ -32,6 +32,8 @@ LOGS = os.path.join(ROOT, "build", "test-logs")
 PYTHON = sys.executable
 WINE_ENV = [PYTHON, os.path.join(ROOT, "tools", "wine-env.py")]
 print_lock = threading.Lock()
+# The suites running now, each in a session of its own: stopped with this runner.
+running = set()
 
 
 def say(line):
@@ -94,12 +96,15 @@ class TestSuite:
             process = subprocess.Popen(self.command, cwd=ROOT, env={**os.environ, **self.env, **extra},
                                        stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                        start_new_session=True)
+            running.add(process)
             try:
                 status = process.wait(timeout=self.limit)
                 stopped = False
             except subprocess.TimeoutExpired:
                 stop_group(process)
                 status, stopped = None, True
+            finally:
+                running.discard(process)
         if self.after:
             self.after()
         self.seconds = time.monotonic() - started
@@ -229,4 +234,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    finally:
+        for suite_process in list(running):
+            stop_group(suite_process)

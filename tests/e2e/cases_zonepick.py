@@ -11,7 +11,7 @@ NO_IDENTITY = b"||"
 
 def grab_select_and_finish(case):
     region = os.path.join(case.dir, "region.txt")
-    target = Target(case)
+    Target(case)
     tool = driver(case, "zonepick").start(case.windows_path(region))
     tool.grab()
     expect_target_picture(case, tool.picture())

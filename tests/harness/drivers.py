@@ -397,9 +397,10 @@ class Prototype(Tool):
 DRIVERS = {cls.__name__: cls for cls in (MainTool, KeyEdition, LabelEdition, Prototype)}
 
 
-def entries():
-    """tools.json's entries of the tools a driver here drives."""
-    return [entry for entry in tool_list.tools() if entry.get("driver") in DRIVERS]
+def pickers():
+    """tools.json's entries of the tools a person picks a region with: a form and its picture."""
+    return [entry for entry in tool_list.tools()
+            if entry.get("driver") in DRIVERS and issubclass(DRIVERS[entry["driver"]], Tool)]
 
 
 def driver(case, name):

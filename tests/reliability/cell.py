@@ -13,12 +13,12 @@ import re
 import stat
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, entries
+from tests.harness.drivers import KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, pickers
 from tests.harness.probe import CANCEL, OK
 
-# The tools the table has a column for, in tools.json's order.
-TOOLS = [entry["name"] for entry in entries()]
-EDITIONS = [entry["name"] for entry in entries() if entry["writes"] != "coordinates-line"]
+# The tools a row is run on unless it names its own, in tools.json's order.
+TOOLS = [entry["name"] for entry in pickers()]
+EDITIONS = [entry["name"] for entry in pickers() if entry["writes"] != "coordinates-line"]
 TARGET_TITLE = "Zonepick target"
 TARGET_PLACE = (300, 200, 320, 240)
 # The identity line's start for the test window, as the table shows it.

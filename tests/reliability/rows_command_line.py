@@ -5,7 +5,7 @@ that it writes its file."""
 from tests.harness.deadline import quiet_for
 from tests.harness.drivers import Target
 
-from cell import REGION_SHOWN, Row, escape, key_edition, label_edition, prototype
+from cell import REGION_SHOWN, Row, escape, key_edition, label_edition
 
 
 def no_argument(cell):

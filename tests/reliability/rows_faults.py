@@ -5,7 +5,6 @@ import os
 import shutil
 import subprocess
 import threading
-import time
 
 from tests.harness.deadline import Failure, quiet_for
 from tests.harness.probe import OK

@@ -27,6 +27,7 @@ sys.path.insert(0, HERE)
 from tests.harness.case import Suite  # noqa: E402
 from tests.harness.deadline import Failure  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+from tests.harness.tools import names  # noqa: E402
 
 import cell as cell_module  # noqa: E402
 import rows_command_line  # noqa: E402
@@ -88,6 +89,12 @@ SLOW_ROWS = re.compile(r"^(no-foreground|title-|hangs|minimised|client-|larger-|
                        r"many-f7|keys-at|close-at|right-click)")
 
 
+def columns():
+    """The table's columns: every tool a row runs on, in tools.json's order."""
+    named = {tool for row in ROWS for tool in row.tools}
+    return [name for name in names() if name in named]
+
+
 def cells(tools, only):
     chosen = [(row.id, tool) for row in ROWS if only.search(row.id) for tool in row.tools if tool in tools]
     return sorted(chosen, key=lambda cell: not (SLOW_ROWS.match(cell[0]) or cell[1] == "zonepick-proto"))
@@ -115,7 +122,7 @@ def feed(process, queue, lock):
 
 def main():
     stop_on_termination()
-    tools = os.environ.get("REL_TOOLS_RUN", "").split() or cell_module.TOOLS
+    tools = os.environ.get("REL_TOOLS_RUN", "").split() or columns()
     only = re.compile(os.environ.get("REL_ONLY") or ".")
     os.makedirs(LOGS, exist_ok=True)
     first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
@@ -152,7 +159,7 @@ def main():
                     print(line, end="", file=sys.stderr)
 
     with open(os.path.join(ROOT, "docs", "reliability.md"), "w", encoding="utf-8") as f:
-        f.write(table.markdown(ROWS, cell_module.TOOLS, result_path))
+        f.write(table.markdown(ROWS, columns(), result_path))
     passed = failed = 0
     for row in ROWS:
         if not only.search(row.id):
