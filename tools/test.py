@@ -165,7 +165,7 @@ def run_side_by_side(lanes):
 def build(*directories):
     """Builds the directories named (--shipped first: see tools/build.sh): a suite that counts only
     when it fails."""
-    name = "build " + " ".join(os.path.basename(d) for d in directories if not d.startswith("--"))
+    name = "-".join(["build"] + [os.path.basename(d) for d in directories if not d.startswith("--")])
     return TestSuite(name, [os.path.join(ROOT, "tools", "build.sh"), *directories], 3600, count_build)
 
 
@@ -196,11 +196,11 @@ def main():
                               f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
             1200, count_gtest, display(5))
         computing = [
-            TestSuite("native", ["ctest", "--test-dir", "build/native", "--output-on-failure", "--no-tests=error"],
+            TestSuite("native", ["ctest", "--test-dir", "build/native", "-j2", "--output-on-failure", "--no-tests=error"],
                       1800, count_ctest),
             build("build/native-sanitized"),
             # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-            TestSuite("sanitized", ["ctest", "--test-dir", "build/native-sanitized", "--output-on-failure",
+            TestSuite("sanitized", ["ctest", "--test-dir", "build/native-sanitized", "-j2", "--output-on-failure",
                                     "--no-tests=error"], 1800, count_ctest),
             # The Windows build Wine does not run here: what ships (and the size benchmark's floor).
             build("--shipped", other_build),

@@ -37,8 +37,8 @@ class StartedProgram {
     PROCESS_INFORMATION started{};
     if (!::CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           nullptr, &startup, &started)) {
-      const std::string why = "cannot start the program (error " +
-                              std::to_string(::GetLastError()) + ")";
+      const std::string why =
+          "cannot start the program (error " + std::to_string(::GetLastError()) + ")";
       bench::Fail(why.c_str());
     }
     process_.Reset(started.hProcess);

@@ -143,8 +143,9 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM children_address) {
 // elsewhere. Keys go to the X window that has the input focus, so the harness focuses this one.
 std::string XWindowOf(HWND window) {
   char text[32];
-  std::snprintf(text, sizeof(text), "%llx",
-                static_cast<unsigned long long>(UINT_PTR(GetPropA(window, "__wine_x11_whole_window"))));
+  std::snprintf(
+      text, sizeof(text), "%llx",
+      static_cast<unsigned long long>(UINT_PTR(GetPropA(window, "__wine_x11_whole_window"))));
   return text;
 }
 
@@ -180,8 +181,9 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
 }
 
 // Requests, one a line: "answer HWND ID" ends that box as a press of its button ID would (1 OK,
-// 2 Cancel); "close HWND" posts WM_CLOSE, as the task bar's close does. Each is answered with
-// "answered HWND ok|gone" or "closed HWND ok|gone".
+// 2 Cancel); "close HWND" posts WM_CLOSE, as the task bar's close does; "activate HWND" brings the
+// window to the front, as a click on its caption would. Each is answered with "answered HWND
+// ok|gone", "closed HWND ok|gone" or "activated HWND ok|gone".
 DWORD WINAPI TakeRequests(void*) {
   char line[256];
   while (std::fgets(line, sizeof(line), stdin)) {
@@ -197,6 +199,9 @@ DWORD WINAPI TakeRequests(void*) {
     } else if (fields >= 2 && std::strcmp(verb, "close") == 0) {
       posted = IsWindow(window) && PostMessageA(window, WM_CLOSE, 0, 0);
       output.PrintLine("closed " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else if (fields >= 2 && std::strcmp(verb, "activate") == 0) {
+      posted = IsWindow(window) && SetForegroundWindow(window);
+      output.PrintLine("activated " + HandleText(window) + (posted ? " ok" : " gone"));
     } else {
       output.PrintLine("unknown request");
     }

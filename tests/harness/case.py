@@ -127,10 +127,10 @@ class Case:
         self.probe.wait_gone(f"box '{box.caption}' after its answer", box)
 
     def focus(self, window):
-        """Makes WINDOW the active window, as a person's click on it would, and waits until both
-        sides agree: X gives keys to the X window with the input focus, which Wine does not always
-        move when it activates a window, and a window that closed may hand the activation back to
-        another one a moment later."""
+        """Makes WINDOW the active window, as a person's click on its caption would, and waits until
+        both sides agree: X gives keys to the X window with the input focus, which Wine does not
+        always move when it activates a window nor always follow, and a window that closed may hand
+        the activation back to another one a moment later."""
         def active():
             now = self.probe.now(window)
             if now is None:
@@ -139,7 +139,10 @@ class Case:
             if now.foreground and focused == now.x_window:
                 return True
             state["last"] = f"foreground: {now.foreground}, X focus on {focused}, not {now.x_window}"
-            self.display.xdotool("windowfocus", now.x_window)
+            if not now.foreground:
+                self.probe.activate(window)
+            if focused != now.x_window:
+                self.display.xdotool("windowfocus", now.x_window)
             return False
         state = {"last": ""}
         try:

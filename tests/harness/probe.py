@@ -1,6 +1,7 @@
 """What Windows knows about the windows on the screen, from e2e_probe.exe's watcher
 (tests/e2e/window_probe.cpp): each top-level window's class, caption, rectangles and child
-controls, a box's texts, and the requests only Windows can carry (a box's button, a close).
+controls, its X window, whether it is in front, a box's texts; and the requests only Windows can
+carry (a box's button, a close, bringing a window to the front).
 
 One watcher runs for a whole suite; a case marks where it began and sees only what showed since."""
 
@@ -149,7 +150,7 @@ class Probe:
                 elif fields[0] == "gone":
                     self.current.pop(fields[1], None)
                     self.gone.add(fields[1])
-                elif fields[0] in ("answered", "closed"):
+                elif fields[0] in ("answered", "closed", "activated"):
                     self.replies.append((fields[0], fields[1], fields[2]))
 
     # --- what is on the screen
@@ -211,6 +212,10 @@ class Probe:
     def answer(self, box, button):
         """Ends the box as a press of its button would (OK, CANCEL); False when it had gone."""
         return self._request("answer", "answered", box, button)
+
+    def activate(self, window):
+        """Brings the window to the front, as a click on its caption would."""
+        return self._request("activate", "activated", window)
 
     def request_close(self, window):
         """A close request to the window itself, as the task bar sends it."""
