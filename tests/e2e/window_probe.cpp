@@ -23,7 +23,7 @@
 namespace {
 
 constexpr char kDialogClass[] = "#32770";
-constexpr DWORD kWatchStepMs = 30;
+constexpr DWORD kWatchStepMs = 50;
 // A box whose program hangs must not hang the watcher.
 constexpr UINT kTextTimeoutMs = 500;
 

@@ -139,7 +139,10 @@ class Probe:
                     window = Window(fields[1:], earlier.order if earlier else len(self.shown))
                     if earlier is not None and window.is_box:
                         # A box's texts stay as the person saw them: one being destroyed loses its
-                        # controls first, and a text the watcher could not read in time is empty.
+                        # caption and controls first, and a text the watcher could not read in time
+                        # is empty.
+                        if not window.caption_bytes:
+                            window.caption_bytes, window.caption = earlier.caption_bytes, earlier.caption
                         window.statics = window.statics or earlier.statics
                         window.edit = window.edit or earlier.edit
                         window.buttons = window.buttons or earlier.buttons
