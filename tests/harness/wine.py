@@ -119,7 +119,3 @@ class Wine:
         if self.running:
             self._run({**os.environ, **self.env()}, self.server, "-k", timeout=60)
             self.running = False
-
-    def program(self, tool, name=None):
-        """A program of the Windows build: PATH relative to it, e.g. 'tests/e2e/e2e_probe.exe'."""
-        return os.path.join(self.build, tool if name is None else os.path.join(tool, name))
