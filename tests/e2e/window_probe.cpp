@@ -210,6 +210,10 @@ DWORD WINAPI TakeRequests(void*) {
   ExitProcess(0);
 }
 
+// A mark the watcher leaves on each window it reports: the system may give a new window the handle
+// of one destroyed a moment before, between two looks, and a window without the mark is new.
+constexpr char kSeenProperty[] = "zonepick-e2e-probe-seen";
+
 // Reports each window that is or was visible when it first shows and whenever its line changes,
 // and "gone HWND" when it is destroyed.
 int Watch() {
@@ -224,8 +228,16 @@ int Watch() {
     EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
     std::map<HWND, std::string> now;
     for (const HWND window : windows) {
-      const auto earlier = reported.find(window);
+      auto earlier = reported.find(window);
       if (!IsWindowVisible(window) && earlier == reported.end()) continue;
+      if (!GetPropA(window, kSeenProperty)) {
+        SetPropA(window, kSeenProperty, reinterpret_cast<HANDLE>(1));
+        if (earlier != reported.end()) {
+          output.PrintLine("gone " + HandleText(window));
+          reported.erase(earlier);
+          earlier = reported.end();
+        }
+      }
       std::string line = Describe(window);
       if (earlier == reported.end() || earlier->second != line) output.PrintLine(line);
       now.emplace(window, std::move(line));

@@ -91,7 +91,11 @@ class Case:
             if len(boxes) > self.taken and boxes[self.taken].buttons:
                 return boxes[self.taken]
             return None
-        box = wait_until("a box" if caption is None else f"a box '{caption}'", shown, seconds)
+        try:
+            box = wait_until("a box" if caption is None else f"a box '{caption}'", shown, seconds)
+        except Failure as failure:
+            seen = "; ".join(f"'{box.caption}' ({box.buttons.decode('cp1252')})" for box in self.boxes())
+            raise Failure(f"{failure}; {self.taken} taken of the boxes seen: {seen or 'none'}")
         self.taken += 1
         if caption is not None and box.caption != caption:
             raise Failure(f"the box that showed is '{box.caption}', expected '{caption}': "

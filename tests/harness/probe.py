@@ -99,8 +99,10 @@ class Probe:
         self.environment = environment
         self.log_path = log_path
         self.lock = threading.Lock()
-        self.current = {}   # handle: Window, as last reported, visible or not
-        self.shown = []     # every window in the order it first showed
+        self.current = {}   # handle: Window, as last reported, visible or not, while it exists
+        self.shown = []     # every window in the order it first showed, as it first showed
+        self.latest = []    # the same windows as last reported, destroyed ones too
+        self.index = {}     # handle: its window's place in shown
         self.gone = set()
         self.replies = []
         self.process = None
@@ -135,7 +137,9 @@ class Probe:
                 if fields[0] == "ready":
                     self.ready = True
                 elif fields[0] == "window" and len(fields) == 14:
-                    earlier = self.current.get(fields[1])
+                    # A handle used again after its window was destroyed is a new window.
+                    place = None if fields[1] in self.gone else self.index.get(fields[1])
+                    earlier = None if place is None else self.latest[place]
                     window = Window(fields[1:], earlier.order if earlier else len(self.shown))
                     if earlier is not None and window.is_box:
                         # A box's texts stay as the person saw them: one being destroyed loses its
@@ -147,7 +151,11 @@ class Probe:
                         window.edit = window.edit or earlier.edit
                         window.buttons = window.buttons or earlier.buttons
                     if earlier is None:
+                        self.index[fields[1]] = len(self.shown)
                         self.shown.append(window)
+                        self.latest.append(window)
+                    else:
+                        self.latest[place] = window
                     self.current[fields[1]] = window
                     self.gone.discard(fields[1])
                 elif fields[0] == "gone":
@@ -188,10 +196,9 @@ class Probe:
         wait_until(f"{what} gone", lambda: self.now(window) is None, seconds)
 
     def boxes_since(self, mark):
-        """Every box (dialog) first shown since MARK, in order, as it last was."""
+        """Every box (dialog) first shown since MARK, in order, as it last was, gone or not."""
         with self.lock:
-            return [self.current.get(window.handle, window) for window in self.shown[mark:]
-                    if window.is_box]
+            return [window for window in self.latest[mark:] if window.is_box]
 
     # --- requests only Windows can carry
 
