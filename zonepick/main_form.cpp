@@ -1,6 +1,9 @@
 #include "zonepick/main_form.h"
 
+#include "common/capture.h"
 #include "common/file_name.h"
+#include "common/identity_line.h"
+#include "common/window_match.h"
 
 namespace {
 
@@ -14,7 +17,25 @@ std::string TitlePrompt(const std::string& exe_file_name, const std::string& win
          "This is REQUIRED if the Window class contains elements that might change.";
 }
 
+// The identity line the file gets for a title from the dialog.
+std::string IdentityLineFor(const std::string& exe_name, const std::string& window_class,
+                            const std::string& title) {
+  // The keyword asks the script to take the title of whatever window has the focus then.
+  return title == "FOCUS" ? "FOCUS" : common::IdentityLine(exe_name, window_class, title);
+}
+
 }  // namespace
+
+std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line) {
+  const auto query = common::ParseIdentityLine(identity_line);
+  if (query && query->Focus) {
+    return "FOCUS: the script will take whichever window is in front when it runs.";
+  }
+  const std::size_t count = query ? common::FindWindows(windows, *query).size() : 0;
+  if (count == 0) return "Matches no window now.";
+  if (count == 1) return "Matches 1 window now.";
+  return "Matches " + std::to_string(count) + " windows now: keep more of the title.";
+}
 
 void ShowInfo(ui::Application& app, const std::string& text, const std::string& caption) {
   app.MessageBox(text, caption, /*topmost=*/true);
@@ -35,10 +56,16 @@ TMainForm::TMainForm(ui::Desktop& desktop)
 }
 
 void TMainForm::CompleteSelection() {
-  WindowTitle = App().InputBox(
-      "Edit Window Title", TitlePrompt(common::ExtractFileName(ExeName), WindowClass), WindowTitle);
-  // The keyword asks the script to take the title of whatever window has the focus then.
-  SaveRegion(App().ParamFileName(1), WindowTitle == "FOCUS" ? "FOCUS" : IdentityLine());
+  ui::InputBoxOptions title_options;
+  // As many characters as a title read from a window has, so the file's title never holds more.
+  title_options.MaxLength = common::kIdentityBufferSize - 1;
+  title_options.Note = [this](const std::string& title) {
+    return MatchCountNote(Windows(), IdentityLineFor(ExeName, WindowClass, title));
+  };
+  WindowTitle = App().InputBox("Edit Window Title",
+                               TitlePrompt(common::ExtractFileName(ExeName), WindowClass),
+                               WindowTitle, title_options);
+  SaveRegion(App().ParamFileName(1), IdentityLineFor(ExeName, WindowClass, WindowTitle));
   Tell("Created file " + App().ParamStr(1) + "\r\n\r\n" +
        "If you are not satisfied with the region you can select another region.\r\n"
        "Press <F8> to close Zonepick and continue with the script.\r\n"

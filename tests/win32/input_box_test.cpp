@@ -74,7 +74,7 @@ TEST(InputBoxTest, OnlyOkGivesTheEditedText) {
     std::string result;
     {
       test::TestThread user([&] { Answer(seen, "typed", c.message, c.command, widest); });
-      result = app.InputBox("Edit Window Title", prompt, "Default");
+      result = app.InputBox("Edit Window Title", prompt, "Default", {});
     }
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(result, c.expected);
