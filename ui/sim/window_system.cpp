@@ -71,9 +71,19 @@ bool WindowSystem::Shown(const TargetWindow& window) const {
   return Open(window) && window.Visible && !window.Minimised;
 }
 
+std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
+  std::vector<ui::WindowHandle> order;
+  for (const bool topmost : {true, false}) {
+    for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
+      if (Get(*it).Topmost == topmost) order.push_back(*it);
+    }
+  }
+  return order;
+}
+
 ui::Color WindowSystem::ScreenPixel(std::int32_t x, std::int32_t y) const {
-  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
-    const TargetWindow& window = Get(*it);
+  for (const ui::WindowHandle handle : FrontFirst()) {
+    const TargetWindow& window = Get(handle);
     if (!Shown(window)) continue;
     if (Inside(window.Client, x, y) || Inside(window.Frame, x, y)) return OwnPixel(window, x, y);
   }
@@ -193,11 +203,11 @@ void WindowSystem::DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle h
 }
 
 std::vector<ui::WindowHandle> WindowSystem::TopLevelWindows() {
-  std::vector<ui::WindowHandle> front_first;
-  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
-    if (Open(Get(*it))) front_first.push_back(*it);
+  std::vector<ui::WindowHandle> open;
+  for (const ui::WindowHandle window : FrontFirst()) {
+    if (Open(Get(window))) open.push_back(window);
   }
-  return front_first;
+  return open;
 }
 
 bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
@@ -215,9 +225,9 @@ void WindowSystem::Activate(ui::WindowHandle window) {
 }
 
 ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
-  for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
-    const TargetWindow& window = Get(*it);
-    if (Shown(window) && Inside(Outer(window), screen.x, screen.y)) return *it;
+  for (const ui::WindowHandle handle : FrontFirst()) {
+    const TargetWindow& window = Get(handle);
+    if (Shown(window) && Inside(Outer(window), screen.x, screen.y)) return handle;
   }
   return 0;
 }

@@ -33,6 +33,8 @@ struct TargetWindow {
   bool Visible = true;
   // Minimised, it shows nowhere on the screen until it is activated.
   bool Minimised = false;
+  // Above every window that is not, activated or not.
+  bool Topmost = false;
   ui::ProcessId Process = kOtherProcess;
   // Virtual time in ms from which on the window exists; before that no call finds it.
   std::int64_t OpensAt = 0;
@@ -121,6 +123,9 @@ class WindowSystem : public ui::WindowSystem {
 
  private:
   bool Open(const TargetWindow& window) const;
+  // The windows in the order of the screen: the topmost ones, then the others, each the one in
+  // front first.
+  std::vector<ui::WindowHandle> FrontFirst() const;
   // Open, visible and not minimised: on the screen.
   bool Shown(const TargetWindow& window) const;
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
