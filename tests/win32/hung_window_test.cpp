@@ -5,16 +5,14 @@
 
 #include <string>
 
+#include "common/window_match.h"
+#include "tests/win32/other_process.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/window_system.h"
 
 namespace {
 
-std::string BesideThisProgram(const std::string& file_name) {
-  std::string path(MAX_PATH, '\0');
-  path.resize(::GetModuleFileNameA(nullptr, path.data(), DWORD(path.size())));
-  return path.substr(0, path.find_last_of('\\') + 1) + file_name;
-}
+using test::BesideThisProgram;
 
 // hung_window.exe, ended when the test is over.
 class HungProcess {
@@ -63,6 +61,19 @@ TEST(HungWindowTest, SendGetTextGivesUpAndStoredTextStillReadsTheTitle) {
 
   EXPECT_EQ(windows.StoredWindowText(hung.Window(), 255), "Zonepick hung window");
   EXPECT_EQ(windows.StoredWindowText(hung.Window(), 9), "Zonepick");
+}
+
+// Finding a window again reads every window's title without a message: a hung one holds nothing
+// up, and is found by its title all the same.
+TEST(HungWindowTest, FindingWindowsNeitherWaitsForItNorMissesIt) {
+  HungProcess hung;
+  ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
+  win32::WindowSystem windows;
+  const DWORD start = ::GetTickCount();
+  const auto found = common::FindWindows(
+      windows, *common::ParseIdentityLine("hung_window.exe|ZonepickHungWindow|Zonepick hung"));
+  EXPECT_LT(::GetTickCount() - start, 2000u);
+  EXPECT_EQ(found, std::vector<ui::WindowHandle>{hung.Window()});
 }
 
 }  // namespace

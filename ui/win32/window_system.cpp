@@ -196,6 +196,9 @@ bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
 void WindowSystem::Activate(ui::WindowHandle window) {
   if (::IsIconic(ToHwnd(window))) ::ShowWindow(ToHwnd(window), SW_RESTORE);
   ::SetForegroundWindow(ToHwnd(window));
+  // Windows raises the window it brings to the foreground; Wine without a window manager leaves
+  // another program's window where it was in the z-order, under windows that cover it.
+  ::BringWindowToTop(ToHwnd(window));
 }
 
 ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
