@@ -71,6 +71,8 @@ bench_dir=$ZP_WIN_BUILD/bench/win32
 windows_bench_dir=$(e2e_windows_path "$bench_dir")
 region_file=$(e2e_windows_path "$root/$out/region.txt")
 mapfile -t tools < <(tools/tool_list.py)
+# Start-up is timed to the first window, which only the GUI programs show.
+mapfile -t gui_tools < <(tools/tool_list.py subsystem | awk -F'\t' '$2 == "gui" { print $1 }')
 
 # row LABEL UNIT FIGURE_SERIES FLOOR_SERIES GOAL : a line of the table (see bench/summary.h).
 row() { printf 'row\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$samples"; }
@@ -133,7 +135,7 @@ bench_capture() {
 bench_startup() {
   local run tool
   for ((run = 1; run <= runs; run++)); do
-    for tool in "${tools[@]}"; do
+    for tool in "${gui_tools[@]}"; do
       measure "startup/$tool" tool "$bench_dir/startup_timer.exe" "$repetitions" \
         "$(e2e_windows_path "$ZP_WIN_BUILD/$tool/$tool.exe")" "$region_file"
       measure "startup/$tool" floor "$bench_dir/startup_timer.exe" "$repetitions" \
@@ -241,7 +243,7 @@ for size in "${capture_sizes[@]}"; do
     "capture/$size/zonepick-proto/capture_ms/tool" \
     "capture/$size/zonepick-proto/capture_ms/floor" 'ratio<=1.2'
 done
-for tool in "${tools[@]}"; do
+for tool in "${gui_tools[@]}"; do
   row "start-up to the first window: $tool" ms "startup/$tool/startup_ms/tool" \
     "startup/$tool/startup_ms/floor" 'ratio<=1.2'
 done

@@ -79,8 +79,8 @@ class WindowSystem {
   virtual void Activate(WindowHandle window) = 0;
   // The top-level window that a click at this screen point would reach; 0 where there is none.
   virtual WindowHandle TopLevelWindowAt(Point screen) = 0;
-  // Moves the pointer to the screen point and clicks the button there clicks times, with real
-  // input, as the mouse would; false when the system did not take all of it.
+  // Moves the pointer to the screen point and clicks the button there once, or twice for a double
+  // click, with real input, as the mouse would; false when the system did not take all of it.
   virtual bool Click(Point screen, MouseButton button, int clicks) = 0;
 
   virtual Rect ClientRect(WindowHandle window) = 0;

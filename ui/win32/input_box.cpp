@@ -90,16 +90,6 @@ void Place(HWND dialog, int id, int x, int y, int width, int height) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The height of one line of text in the dialog's font.
-int LineHeight(HWND dialog) {
-  WindowDc dc(dialog, ::GetDC(dialog));
-  SelectedObject font(dc.Get(),
-                      reinterpret_cast<HGDIOBJ>(::SendMessageA(dialog, WM_GETFONT, 0, 0)));
-  TEXTMETRICA metrics{};
-  ::GetTextMetricsA(dc.Get(), &metrics);
-  return metrics.tmHeight;
-}
-
 void LayOut(HWND dialog, const std::string& prompt, bool with_note) {
   // left and top: the border around the controls; right and bottom: the gaps between them.
   const RECT spacing = DialogUnits(dialog, 7, 7, 4, 4);
@@ -117,7 +107,7 @@ void LayOut(HWND dialog, const std::string& prompt, bool with_note) {
   const int width = std::max<int>(text.cx, edit.right);
   const int edit_top = spacing.top + text.cy + spacing.bottom;
   const int note_top = edit_top + edit.bottom + spacing.bottom;
-  const int note_height = with_note ? LineHeight(dialog) : 0;
+  const int note_height = with_note ? MeasurePrompt(dialog, "X", max_width).cy : 0;
   const int button_top = (with_note ? note_top + note_height : edit_top + edit.bottom) + spacing.top;
   Place(dialog, kPromptId, spacing.left, spacing.top, width, text.cy);
   Place(dialog, kEditId, spacing.left, edit_top, width, edit.bottom);

@@ -216,17 +216,19 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
     down = MOUSEEVENTF_MIDDLEDOWN;
     up = MOUSEEVENTF_MIDDLEUP;
   }
-  std::vector<INPUT> inputs{MouseInput(
-      MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
-      Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
-                 ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-      Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
-                 ::GetSystemMetrics(SM_CYVIRTUALSCREEN)))};
-  for (int click = 0; click < clicks; ++click) {
-    inputs.push_back(MouseInput(down));
-    inputs.push_back(MouseInput(up));
+  // The move, then a press and a release for each of at most two clicks.
+  INPUT inputs[5];
+  inputs[0] = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                         Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                         Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  UINT count = 1;
+  for (int click = 0; click < std::min(clicks, 2); ++click) {
+    inputs[count++] = MouseInput(down);
+    inputs[count++] = MouseInput(up);
   }
-  return ::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+  return ::SendInput(count, inputs, sizeof(INPUT)) == count;
 }
 
 }  // namespace win32
