@@ -53,8 +53,8 @@ std::int32_t ParseInteger(const std::string& text, int line, const char* name) {
   const std::int64_t value = fits ? std::stoll(text) : 0;
   if (!fits || value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {
-    throw BadRegionFile(line, "the " + std::string(name) + " " + Quoted(text) +
-                                  " is beyond the 32-bit range");
+    throw BadRegionFile(
+        line, "the " + std::string(name) + " " + Quoted(text) + " is beyond the 32-bit range");
   }
   return static_cast<std::int32_t>(value);
 }

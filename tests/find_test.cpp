@@ -1,5 +1,7 @@
 // zonepick-find against the simulated desktop: what the script reads on standard output, standard
 // error and the exit code, and what the program did to the windows.
+#include "zonepick-find/find.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "tests/fixtures.h"
 #include "ui/sim/console.h"
 #include "ui/sim/desktop.h"
-#include "zonepick-find/find.h"
 #include "zonepick-find/options.h"
 
 namespace {
@@ -37,7 +38,8 @@ struct Find {
   }
   // A window of the same identity above the target, its client area at (600, 400).
   ui::WindowHandle AddTwin() {
-    return desktop.Windows().AddWindow(fixtures::Target("Untitled - Notepad", {600, 400, 800, 600}));
+    return desktop.Windows().AddWindow(
+        fixtures::Target("Untitled - Notepad", {600, 400, 800, 600}));
   }
   std::string Out() const { return console->out; }
   std::string Error() const { return console->error; }
@@ -97,8 +99,8 @@ TEST(FindOutput, TheTitleIsTheBytesTheRegionFileHolds) {
 
 TEST(FindOutput, FocusTakesTheWindowInFront) {
   Find run({kFile}, common::RegionFileText("FOCUS", 0, 0, 10, 10));
-  const auto other = run.desktop.Windows().AddWindow(
-      fixtures::Target("Other", {300, 200, 400, 300}));
+  const auto other =
+      run.desktop.Windows().AddWindow(fixtures::Target("Other", {300, 200, 400, 300}));
   run.desktop.Windows().SetForeground(other);
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.Out(), "300 200 10 10\r\n");
@@ -118,8 +120,7 @@ TEST(FindExitCodes, NoWindowIs2AndSeveralAre3UnlessFirstTakesTheOneInFront) {
   Find none({kFile}, common::RegionFileText("notepad.exe|Notepad|Nothing", 0, 0, 1, 1));
   EXPECT_EQ(none.Run(), kNoWindow);
   EXPECT_EQ(none.Out(), "");
-  EXPECT_EQ(none.Error(),
-            "zonepick-find: no window matches \"notepad.exe|Notepad|Nothing\"\r\n");
+  EXPECT_EQ(none.Error(), "zonepick-find: no window matches \"notepad.exe|Notepad|Nothing\"\r\n");
 
   Find several({kFile});
   several.AddTwin();
@@ -141,15 +142,11 @@ TEST(FindWait, LooksEvery100MsUntilTheWindowOpensOrTheTimeIsUp) {
     int exit_code;
     std::int64_t ended_at;
   } cases[] = {
-      {"3", 2000, kFound, 2000},
-      {"2.05", 2000, kFound, 2000},
-      {"1.5", 2000, kNoWindow, 1500},
-      {"0", 2000, kNoWindow, 0},
-      {"0.25", 0, kFound, 0},
+      {"3", 2000, kFound, 2000}, {"2.05", 2000, kFound, 2000}, {"1.5", 2000, kNoWindow, 1500},
+      {"0", 2000, kNoWindow, 0}, {"0.25", 0, kFound, 0},
   };
   for (const auto& c : cases) {
-    Find run({"--wait", c.wait, kFile},
-             common::RegionFileText("late.exe|Late|Late", 0, 0, 1, 1));
+    Find run({"--wait", c.wait, kFile}, common::RegionFileText("late.exe|Late|Late", 0, 0, 1, 1));
     sim::TargetWindow late = fixtures::Target("Late");
     late.ImagePath = "late.exe";
     late.ClassName = "Late";
@@ -170,14 +167,16 @@ TEST(FindExitCodes, ABadCommandLineIs4AndNamesWhatIsWrong) {
     std::string error;
   } cases[] = {
       {{}, "no region file named"},
-      {{kFile, "C:\\other.txt"}, "one region file only, not \"C:\\out\\region.txt\" and "
-                                 "\"C:\\other.txt\""},
+      {{kFile, "C:\\other.txt"},
+       "one region file only, not \"C:\\out\\region.txt\" and "
+       "\"C:\\other.txt\""},
       {{"--frist", kFile}, "there is no option --frist"},
       {{"--format", "%q", kFile}, "--format: \"%q\" is no placeholder"},
       {{"--format", "50%", kFile}, "--format: a \"%\" ends the format; \"%%\" is a percent sign"},
       {{kFile, "--format"}, "--format needs a value"},
-      {{"--wait", "soon", kFile}, "--wait takes seconds, at most 86400, such as 5 or 0.5, not "
-                                  "\"soon\""},
+      {{"--wait", "soon", kFile},
+       "--wait takes seconds, at most 86400, such as 5 or 0.5, not "
+       "\"soon\""},
       {{"--wait", "-1", kFile}, "not \"-1\""},
       {{"--wait", "1.2345", kFile}, "not \"1.2345\""},
       {{"--wait", "86401", kFile}, "not \"86401\""},
@@ -225,8 +224,9 @@ TEST(FindExitCodes, TheFileReadIsTheOneTheScriptNamed) {
   Find run({"C:\\out\\a\xDF.txt"});
   run.console->SetArgument(1, {"C:\\out\\a\xDF.txt", "C:\\out\\\xCE\xB1\xCE\xB2.txt"});
   EXPECT_EQ(run.Run(), kBadInput);
-  EXPECT_EQ(run.Error(), "zonepick-find: cannot read \"C:\\out\\a\xDF.txt\": The system cannot find "
-                         "the file specified\r\n");
+  EXPECT_EQ(run.Error(),
+            "zonepick-find: cannot read \"C:\\out\\a\xDF.txt\": The system cannot find "
+            "the file specified\r\n");
   run.desktop.Files().files["C:\\out\\\xCE\xB1\xCE\xB2.txt"] = kRegion;
   EXPECT_EQ(run.Run(), kFound);
 }
@@ -286,11 +286,17 @@ TEST(FindActions, AClickThatWouldReachAnotherWindowIs5AndClicksNothing) {
     bool input_fails;
     std::string error;
   } cases[] = {
-      {kRegion, {170, 110, 190, 130}, false,
+      {kRegion,
+       {170, 110, 190, 130},
+       false,
        "another window covers the region's centre (180, 120): \"Cover\""},
-      {common::RegionFileText(kIdentity, 5000, 0, 5010, 10), {}, false,
+      {common::RegionFileText(kIdentity, 5000, 0, 5010, 10),
+       {},
+       false,
        "the region's centre (5105, 55) is on no window"},
-      {common::RegionFileText(kIdentity, 2147483640, 0, 2147483647, 1), {}, false,
+      {common::RegionFileText(kIdentity, 2147483640, 0, 2147483647, 1),
+       {},
+       false,
        "the region's centre (2147483743, 50) is on no window"},
       {kRegion, {}, true, "Windows refused the click at (180, 120)"},
   };

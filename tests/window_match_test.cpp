@@ -1,10 +1,11 @@
 // The rule that finds the picked window again, as a table against the simulated desktop.
+#include "common/window_match.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "common/window_match.h"
 #include "tests/fixtures.h"
 #include "ui/sim/desktop.h"
 

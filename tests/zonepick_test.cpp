@@ -243,7 +243,8 @@ TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
     std::vector<std::string> notes;
   } cases[] = {
       {std::nullopt, {"Matches 1 window now."}},
-      {std::string("Untitled"), {"Matches 1 window now.", "Matches 2 windows now: keep more of the title."}},
+      {std::string("Untitled"),
+       {"Matches 1 window now.", "Matches 2 windows now: keep more of the title."}},
       {std::string("Untitled - Notepad"), {"Matches 1 window now.", "Matches 1 window now."}},
       {std::string("Notes"), {"Matches 1 window now.", "Matches no window now."}},
       {std::string("FOCUS"),
@@ -268,7 +269,8 @@ TEST(ZonepickTitle, TheTitleTakesAtMost254Characters) {
   Zonepick run;
   run.desktop->input_answers.push_back(std::string(300, 'x'));
   run.Grab().Select(0, 0, 1, 1).Go();
-  EXPECT_EQ(run.File(), "notepad.exe|Notepad|" + std::string(254, 'x') + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n");
+  EXPECT_EQ(run.File(),
+            "notepad.exe|Notepad|" + std::string(254, 'x') + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n");
 }
 
 TEST(ZonepickTitle, ASecondSelectionStartsFromTheLastAnswerAndReplacesTheFile) {

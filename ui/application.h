@@ -60,8 +60,7 @@ class Application {
   void ShowMessage(const std::string& text) { MessageBox(text, title_, false); }
   // The standard input dialog: the edited text after OK, the default after Cancel or closing.
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
-                               const std::string& default_text,
-                               const InputBoxOptions& options) = 0;
+                               const std::string& default_text, const InputBoxOptions& options) = 0;
   // What becomes of an error that escapes an event handler.
   virtual void HandleException(const std::exception& error) = 0;
 

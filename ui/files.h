@@ -1,6 +1,6 @@
 // Reading and writing files by the names a script gave; a relative name is taken relative to the
-// current folder. Implemented by win32::FileSystem (wide calls, so every character and long names are used
-// in full) and sim::FileSystem.
+// current folder. Implemented by win32::FileSystem (wide calls, so every character and long names
+// are used in full) and sim::FileSystem.
 #pragma once
 
 #include <memory>

@@ -50,10 +50,10 @@ ui::WindowHandle TheWindow(ui::Console& console, ui::WindowSystem& windows,
       LookFor(console, windows, *common::ParseIdentityLine(region.IdentityLine), options.WaitMs);
   const std::string named = "\"" + region.IdentityLine + "\"";
   if (found.empty()) {
-    throw Failure{kNoWindow, "no window matches " + named +
-                                 (options.WaitMs > 0 ? " (waited " +
-                                                           std::to_string(options.WaitMs) + " ms)"
-                                                     : "")};
+    throw Failure{
+        kNoWindow,
+        "no window matches " + named +
+            (options.WaitMs > 0 ? " (waited " + std::to_string(options.WaitMs) + " ms)" : "")};
   }
   if (found.size() > 1 && !options.First) {
     throw Failure{kSeveralWindows, std::to_string(found.size()) + " windows match " + named +
@@ -88,8 +88,8 @@ FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window,
 }
 
 void Click(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
-  const std::string at = "(" + std::to_string(found.CentreX()) + ", " +
-                         std::to_string(found.CentreY()) + ")";
+  const std::string at =
+      "(" + std::to_string(found.CentreX()) + ", " + std::to_string(found.CentreY()) + ")";
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
@@ -105,8 +105,8 @@ void Click(ui::WindowSystem& windows, const FoundRegion& found, const FindOption
     throw Failure{kActionFailed, "another window covers the region's centre " + at + ": \"" +
                                      common::ComparableTitle(windows, under) + "\""};
   }
-  if (!windows.Click({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())},
-                     options.Button, options.Clicks)) {
+  if (!windows.Click({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())}, options.Button,
+                     options.Clicks)) {
     throw Failure{kActionFailed, "Windows refused the click at " + at};
   }
 }

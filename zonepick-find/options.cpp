@@ -21,7 +21,8 @@ int ParseWait(const std::string& text) {
     throw BadCommandLine("--wait takes seconds, at most " + std::to_string(kMaxWaitSeconds) +
                          ", such as 5 or 0.5, not \"" + text + "\"");
   }
-  return std::stoi(whole) * 1000 + (decimals.empty() ? 0 : std::stoi((decimals + "00").substr(0, 3)));
+  return std::stoi(whole) * 1000 +
+         (decimals.empty() ? 0 : std::stoi((decimals + "00").substr(0, 3)));
 }
 
 void ParseClick(const std::string& kind, FindOptions& options) {

@@ -1,41 +1,40 @@
 #include "zonepick-find/output_format.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 std::string FormatOutput(const std::string& format, const FoundRegion& found) {
+  const std::pair<const char*, std::string> placeholders[] = {
+      {"x", std::to_string(found.X)},
+      {"y", std::to_string(found.Y)},
+      {"w", std::to_string(found.Width)},
+      {"h", std::to_string(found.Height)},
+      {"cx", std::to_string(found.CentreX())},
+      {"cy", std::to_string(found.CentreY())},
+      {"ox", std::to_string(found.ClientOrigin.x)},
+      {"oy", std::to_string(found.ClientOrigin.y)},
+      {"i", std::to_string(found.Window)},
+      {"p", std::to_string(found.Process)},
+      {"t", found.Title},
+      {"%", "%"},
+  };
   std::string out;
-  for (std::size_t at = 0; at < format.size(); ++at) {
+  for (std::size_t at = 0; at < format.size();) {
     if (format[at] != '%') {
-      out += format[at];
+      out += format[at++];
       continue;
     }
-    const std::string rest = format.substr(at + 1, 2);
-    const auto take = [&](std::size_t letters, const std::string& value) {
-      out += value;
-      at += letters;
-    };
-    if (rest.rfind("cx", 0) == 0) {
-      take(2, std::to_string(found.CentreX()));
-    } else if (rest.rfind("cy", 0) == 0) {
-      take(2, std::to_string(found.CentreY()));
-    } else if (rest.rfind("ox", 0) == 0) {
-      take(2, std::to_string(found.ClientOrigin.x));
-    } else if (rest.rfind("oy", 0) == 0) {
-      take(2, std::to_string(found.ClientOrigin.y));
-    } else if (rest.empty()) {
-      throw BadFormat("a \"%\" ends the format; \"%%\" is a percent sign");
-    } else {
-      switch (rest[0]) {
-        case 'x': take(1, std::to_string(found.X)); break;
-        case 'y': take(1, std::to_string(found.Y)); break;
-        case 'w': take(1, std::to_string(found.Width)); break;
-        case 'h': take(1, std::to_string(found.Height)); break;
-        case 'i': take(1, std::to_string(found.Window)); break;
-        case 'p': take(1, std::to_string(found.Process)); break;
-        case 't': take(1, found.Title); break;
-        case '%': take(1, "%"); break;
-        default:
-          throw BadFormat("\"%" + rest.substr(0, 1) + "\" is no placeholder");
-      }
+    const auto placeholder = std::find_if(
+        std::begin(placeholders), std::end(placeholders),
+        [&](const auto& p) { return format.compare(at + 1, std::strlen(p.first), p.first) == 0; });
+    if (placeholder == std::end(placeholders)) {
+      throw BadFormat(at + 1 == format.size()
+                          ? "a \"%\" ends the format; \"%%\" is a percent sign"
+                          : "\"%" + format.substr(at + 1, 1) + "\" is no placeholder");
     }
+    out += placeholder->second;
+    at += 1 + std::strlen(placeholder->first);
   }
   return out;
 }

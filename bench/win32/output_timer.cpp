@@ -32,8 +32,8 @@ class PipedProgram {
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                          nullptr, &startup, &started)) {
+    if (!::CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &started)) {
       bench::Fail("cannot start the program");
     }
     process_.Reset(started.hProcess);
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     return std::make_pair(program->ReadFirstLine(), std::move(program));
   };
   const auto check = [](const auto& started) {
-    if (!started.first) bench::Fail(("the program printed no line: " + started.second->Line()).c_str());
+    if (!started.first)
+      bench::Fail(("the program printed no line: " + started.second->Line()).c_str());
   };
   bench::PrintFigure("output_ms", bench::MedianMilliseconds(repetitions, start, check));
   return 0;

@@ -61,7 +61,8 @@ void RecordClick(const char* button, LPARAM l_param) {
   if (clicks_file.empty()) return;
   FILE* file = _wfopen(clicks_file.c_str(), L"ab");
   if (!file) return;
-  std::fprintf(file, "%s %d %d\n", button, int(short(LOWORD(l_param))), int(short(HIWORD(l_param))));
+  std::fprintf(file, "%s %d %d\n", button, int(short(LOWORD(l_param))),
+               int(short(HIWORD(l_param))));
   std::fclose(file);
 }
 
@@ -111,8 +112,8 @@ std::vector<std::wstring> Arguments() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::wstring> arguments = Arguments();
-  while (arguments.size() > 1 && (arguments[0] == L"--when-active" ||
-                                  arguments[0] == L"--record-clicks")) {
+  while (arguments.size() > 1 &&
+         (arguments[0] == L"--when-active" || arguments[0] == L"--record-clicks")) {
     if (arguments[0] == L"--when-active") {
       when_active = arguments[1] == L"hang" ? WhenActive::Hang : WhenActive::Minimise;
     } else {
@@ -121,10 +122,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   if (arguments.size() != 5) {
-    MessageBoxW(nullptr,
-                L"usage: e2e_target [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT "
-                L"TOP WIDTH HEIGHT",
-                kClassName, MB_OK);
+    MessageBoxW(
+        nullptr,
+        L"usage: e2e_target [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT "
+        L"TOP WIDTH HEIGHT",
+        kClassName, MB_OK);
     return 2;
   }
   const std::wstring& title = arguments[0];

@@ -88,7 +88,6 @@ TEST(InputBoxTest, OnlyOkGivesTheEditedText) {
   }
 }
 
-
 // The title dialog's line under the edit follows the typing, and the edit takes no more than its
 // limit of what is typed or pasted.
 TEST(InputBoxTest, TheNoteFollowsTheTypingAndTheEditKeepsToItsLimit) {

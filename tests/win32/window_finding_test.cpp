@@ -65,7 +65,8 @@ TEST_F(WindowFindingTest, TheListIsInZOrderAndActivationPutsAWindowInFront) {
 // break, characters outside the code page.
 TEST_F(WindowFindingTest, ATitleIsComparedAsThePickersWroteIt) {
   for (const std::string title :
-       {"Zonepick two\r\nlines", "Zonepick R\xC3\xA9gion \xCE\xB1\xCE\xB2 \xE2\x82\xAC \xE4\xB8\xAD"}) {
+       {"Zonepick two\r\nlines",
+        "Zonepick R\xC3\xA9gion \xCE\xB1\xCE\xB2 \xE2\x82\xAC \xE4\xB8\xAD"}) {
     test::OtherProcess target(test::TargetCommand("", title, 120, 110, 200, 150));
     ASSERT_TRUE(target.Window()) << title;
     const common::WindowIdentity picked = common::ReadWindowIdentity(windows, target.Handle());
@@ -129,7 +130,8 @@ TEST_F(WindowFindingTest, TheWindowAtAPointIsTheTopLevelOneThatCoversIt) {
   // Its client area runs from (230, 170) to (390, 290), over the target's middle.
   test::TargetWindow cover("Zonepick cover");
   EXPECT_TRUE(Eventually([&] {
-    return windows.TopLevelWindowAt({300, 230}) == reinterpret_cast<ui::WindowHandle>(cover.Handle());
+    return windows.TopLevelWindowAt({300, 230}) ==
+           reinterpret_cast<ui::WindowHandle>(cover.Handle());
   }));
   EXPECT_EQ(windows.TopLevelWindowAt({349, 259}),
             reinterpret_cast<ui::WindowHandle>(cover.Handle()));
@@ -146,11 +148,11 @@ std::vector<std::string> RecordedClicks(const std::string& file) {
 TEST_F(WindowFindingTest, AClickLandsOnTheExactPixel) {
   char folder[MAX_PATH] = "";
   ::GetTempPathA(MAX_PATH, folder);
-  const std::string file = std::string(folder) + "zonepick-clicks-" +
-                           std::to_string(::GetCurrentProcessId()) + ".txt";
+  const std::string file =
+      std::string(folder) + "zonepick-clicks-" + std::to_string(::GetCurrentProcessId()) + ".txt";
   ::DeleteFileA(file.c_str());
-  test::OtherProcess target(
-      test::TargetCommand("--record-clicks \"" + file + "\"", "Zonepick clicks", 201, 151, 300, 200));
+  test::OtherProcess target(test::TargetCommand("--record-clicks \"" + file + "\"",
+                                                "Zonepick clicks", 201, 151, 300, 200));
   ASSERT_TRUE(target.Window());
   windows.Activate(target.Handle());
   ASSERT_TRUE(Eventually([&] { return windows.ForegroundWindow() == target.Handle(); }));

@@ -1,5 +1,5 @@
-// Reading and writing files through the wide functions from exact UTF-8 names, so every character and long
-// names work; errors name the file and the system's reason.
+// Reading and writing files through the wide functions from exact UTF-8 names, so every character
+// and long names work; errors name the file and the system's reason.
 #pragma once
 
 #include "ui/files.h"

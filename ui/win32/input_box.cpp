@@ -1,6 +1,6 @@
 // The input dialog, from a template built in memory: a prompt sized to its text, one edit, when the
-// caller asks for it a line under the edit that follows the typing, OK and Cancel. Its texts are set
-// after creation with the A functions, so the template holds none.
+// caller asks for it a line under the edit that follows the typing, OK and Cancel. Its texts are
+// set after creation with the A functions, so the template holds none.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -108,7 +108,8 @@ void LayOut(HWND dialog, const std::string& prompt, bool with_note) {
   const int edit_top = spacing.top + text.cy + spacing.bottom;
   const int note_top = edit_top + edit.bottom + spacing.bottom;
   const int note_height = with_note ? MeasurePrompt(dialog, "X", max_width).cy : 0;
-  const int button_top = (with_note ? note_top + note_height : edit_top + edit.bottom) + spacing.top;
+  const int button_top =
+      (with_note ? note_top + note_height : edit_top + edit.bottom) + spacing.top;
   Place(dialog, kPromptId, spacing.left, spacing.top, width, text.cy);
   Place(dialog, kEditId, spacing.left, edit_top, width, edit.bottom);
   if (with_note) Place(dialog, kNoteId, spacing.left, note_top, width, note_height);
