@@ -12,40 +12,22 @@
 
 namespace {
 
-using test::BesideThisProgram;
-
-// hung_window.exe, ended when the test is over.
+// hung_window.exe, ended when the test is over. It stops answering once it has set the event.
 class HungProcess {
  public:
-  HungProcess() {
-    const std::string event_name = "ZonepickHungReady" + std::to_string(::GetCurrentProcessId());
-    const win32::KernelHandle ready(::CreateEventA(nullptr, TRUE, FALSE, event_name.c_str()));
-    std::string command = "\"" + BesideThisProgram("hung_window.exe") + "\" " + event_name;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started)) {
-      return;
-    }
-    process_.Reset(started.hProcess);
-    const win32::KernelHandle thread(started.hThread);
-    const HANDLE either[] = {ready.Get(), process_.Get()};
-    if (::WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0) {
-      window_ = ::FindWindowA("ZonepickHungWindow", nullptr);
-    }
-  }
-  ~HungProcess() {
-    if (process_.Valid()) ::TerminateProcess(process_.Get(), 0);
-  }
-  HungProcess(const HungProcess&) = delete;
-  HungProcess& operator=(const HungProcess&) = delete;
+  HungProcess()
+      : ready_(::CreateEventA(nullptr, TRUE, FALSE, EventName().c_str())),
+        process_("\"" + test::BesideThisProgram("hung_window.exe") + "\" " + EventName()) {}
 
-  ui::WindowHandle Window() const { return reinterpret_cast<ui::WindowHandle>(window_); }
+  ui::WindowHandle Window() const { return process_.Handle(); }
 
  private:
-  win32::KernelHandle process_;
-  HWND window_ = nullptr;
+  static std::string EventName() {
+    return "ZonepickHungReady" + std::to_string(::GetCurrentProcessId());
+  }
+
+  win32::KernelHandle ready_;
+  test::OtherProcess process_;
 };
 
 TEST(HungWindowTest, SendGetTextGivesUpAndStoredTextStillReadsTheTitle) {
