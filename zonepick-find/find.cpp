@@ -1,5 +1,7 @@
 #include "zonepick-find/find.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
