@@ -52,4 +52,15 @@ std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const Windo
   return found;
 }
 
+std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line) {
+  const auto query = ParseIdentityLine(identity_line);
+  if (query && query->Focus) {
+    return "FOCUS: the script will take whichever window is in front when it runs.";
+  }
+  const std::size_t count = query ? FindWindows(windows, *query).size() : 0;
+  if (count == 0) return "Matches no window now.";
+  if (count == 1) return "Matches 1 window now.";
+  return "Matches " + std::to_string(count) + " windows now: keep more of the title.";
+}
+
 }  // namespace common

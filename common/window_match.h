@@ -34,4 +34,8 @@ std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window);
 // the calling process never matches.
 std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query);
 
+// What the main tool's title dialog says under its edit while the person shortens the title: how
+// many windows the identity line matches now, or what FOCUS will mean when the script runs.
+std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line);
+
 }  // namespace common

@@ -26,17 +26,6 @@ std::string IdentityLineFor(const std::string& exe_name, const std::string& wind
 
 }  // namespace
 
-std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line) {
-  const auto query = common::ParseIdentityLine(identity_line);
-  if (query && query->Focus) {
-    return "FOCUS: the script will take whichever window is in front when it runs.";
-  }
-  const std::size_t count = query ? common::FindWindows(windows, *query).size() : 0;
-  if (count == 0) return "Matches no window now.";
-  if (count == 1) return "Matches 1 window now.";
-  return "Matches " + std::to_string(count) + " windows now: keep more of the title.";
-}
-
 void ShowInfo(ui::Application& app, const std::string& text, const std::string& caption) {
   app.MessageBox(text, caption, /*topmost=*/true);
 }
@@ -60,7 +49,7 @@ void TMainForm::CompleteSelection() {
   // As many characters as a title read from a window has, so the file's title never holds more.
   title_options.MaxLength = common::kIdentityBufferSize - 1;
   title_options.Note = [this](const std::string& title) {
-    return MatchCountNote(Windows(), IdentityLineFor(ExeName, WindowClass, title));
+    return common::MatchCountNote(Windows(), IdentityLineFor(ExeName, WindowClass, title));
   };
   WindowTitle = App().InputBox("Edit Window Title",
                                TitlePrompt(common::ExtractFileName(ExeName), WindowClass),

@@ -8,10 +8,6 @@
 // A modal box with one OK button that asks to stay above all windows.
 void ShowInfo(ui::Application& app, const std::string& text, const std::string& caption);
 
-// The title dialog's line under its edit: how many windows the identity line matches now, or what
-// FOCUS will mean when the script runs.
-std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line);
-
 class TMainForm : public common::KeyPickerForm {
  public:
   explicit TMainForm(ui::Desktop& desktop);

@@ -61,6 +61,21 @@ TEST_F(WindowFindingTest, TheListIsInZOrderAndActivationPutsAWindowInFront) {
   EXPECT_THAT(found, ElementsAre(below.Handle(), above.Handle()));
 }
 
+// The title dialog's line counts the windows open now that the identity line with the edited title
+// matches.
+TEST_F(WindowFindingTest, TheTitleDialogsLineCountsTheWindowsOpenNow) {
+  const std::string line = "e2e_target.exe|ZonepickE2ETarget|Zonepick count";
+  EXPECT_EQ(common::MatchCountNote(windows, line), "Matches no window now.");
+  test::OtherProcess first(test::TargetCommand("", "Zonepick count one", 100, 100, 200, 150));
+  ASSERT_TRUE(first.Window());
+  EXPECT_EQ(common::MatchCountNote(windows, line), "Matches 1 window now.");
+  test::OtherProcess second(test::TargetCommand("", "Zonepick count two", 150, 150, 200, 150));
+  ASSERT_TRUE(second.Window());
+  EXPECT_EQ(common::MatchCountNote(windows, line),
+            "Matches 2 windows now: keep more of the title.");
+  EXPECT_EQ(common::MatchCountNote(windows, line + " two"), "Matches 1 window now.");
+}
+
 // The identity line a picker writes finds its window again, whatever the title holds: a line
 // break, characters outside the code page.
 TEST_F(WindowFindingTest, ATitleIsComparedAsThePickersWroteIt) {
