@@ -8,10 +8,13 @@ namespace common {
 
 std::string IdentityLine(const std::string& exe_name, const std::string& window_class,
                          const std::string& window_title) {
-  std::string line = ExtractFileName(exe_name) + "|" + window_class + "|" + window_title;
+  return LineBreaksAsSpaces(ExtractFileName(exe_name) + "|" + window_class + "|" + window_title);
+}
+
+std::string LineBreaksAsSpaces(std::string text) {
   std::replace_if(
-      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return line;
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return text;
 }
 
 }  // namespace common

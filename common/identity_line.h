@@ -9,4 +9,7 @@ namespace common {
 std::string IdentityLine(const std::string& exe_name, const std::string& window_class,
                          const std::string& window_title);
 
+// The text with each CR and LF a space, as a part of the identity line holds it.
+std::string LineBreaksAsSpaces(std::string text);
+
 }  // namespace common

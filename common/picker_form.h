@@ -26,6 +26,7 @@ class PickerForm {
   PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSource capture_source);
 
   ui::Application& App() { return desktop_.App(); }
+  ui::WindowSystem& Windows() { return desktop_.Windows(); }
   ui::Form& Form() { return *form_; }
 
   // What a completed selection does in this edition.

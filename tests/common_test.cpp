@@ -8,6 +8,7 @@
 #include "common/file_name.h"
 #include "common/identity_line.h"
 #include "common/region_file.h"
+#include "common/window_match.h"
 #include "tests/fixtures.h"
 #include "tests/property.h"
 #include "ui/sim/desktop.h"
@@ -49,6 +50,60 @@ TEST(WriteRegionFile, ReplacesThePreviousFileAndLeavesNothingElse) {
                           11, 22);
   EXPECT_THAT(files.files, ::testing::ElementsAre(::testing::Pair(
                                "C:\\out\\region.txt", "a.exe|C|T\r\n1\r\n1\r\n2\r\n10\r\n20\r\n")));
+}
+
+// Everything that is not six CR LF lines of an identity, 1 and four 32-bit integers is refused,
+// with the line where it shows.
+TEST(ParseRegionFile, RefusesAnythingElseNamingTheLine) {
+  const std::string head = "a.exe|C|T\r\n1\r\n";
+  struct Case {
+    std::string text;
+    int line;
+    std::string what;
+  } cases[] = {
+      {"", 1, "the file is empty"},
+      {"a.exe|C|T", 1, "the line does not end with CR LF"},
+      {"a.exe|C|T\n1\n", 1, "the line ends with LF alone, not CR LF"},
+      {"a.exe|C|T\r1\r", 1, "the line ends with CR alone, not CR LF"},
+      {"a.exe|C|T\r\n1\r\n3\r\n", 4, "the file ends after line 3, and a region file has six lines"},
+      {"Untitled\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 1,
+       "\"Untitled\" is neither FOCUS nor executable|class|title"},
+      {"focus\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 1,
+       "\"focus\" is neither FOCUS nor executable|class|title"},
+      {"a.exe|C|T\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", 2, "\"2\" should be 1"},
+      {head + "x\r\n1\r\n1\r\n1\r\n", 3, "\"x\" is no whole number (the left)"},
+      {head + "1\r\n\r\n1\r\n1\r\n", 4, "\"\" is no whole number (the top)"},
+      {head + "1\r\n1\r\n+5\r\n1\r\n", 5, "\"+5\" is no whole number (the width)"},
+      {head + "1\r\n1\r\n5\r\n 1\r\n", 6, "\" 1\" is no whole number (the height)"},
+      {head + "1\r\n1\r\n5\r\n-\r\n", 6, "\"-\" is no whole number (the height)"},
+      {head + "2147483648\r\n1\r\n1\r\n1\r\n", 3,
+       "the left \"2147483648\" is beyond the 32-bit range"},
+      {head + "1\r\n-99999999999999999999\r\n1\r\n1\r\n", 4,
+       "the top \"-99999999999999999999\" is beyond the 32-bit range"},
+      {head + "1\r\n1\r\n0\r\n1\r\n", 5, "the width is less than 1"},
+      {head + "1\r\n1\r\n1\r\n-1\r\n", 6, "the height is less than 1"},
+      {head + "1\r\n1\r\n1\r\n1\r\n\r\n", 7, "the file goes on after line 6"},
+      {head + "1\r\n1\r\n1\r\n1", 6, "the line does not end with CR LF"},
+  };
+  for (const auto& c : cases) {
+    try {
+      common::ParseRegionFile(c.text);
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const common::BadRegionFile& error) {
+      EXPECT_EQ(error.Line(), c.line) << c.text;
+      EXPECT_STREQ(error.what(), c.what.c_str()) << c.text;
+    }
+  }
+}
+
+TEST(ParseRegionFile, TakesTheExtremesAndFocus) {
+  const common::RegionFile region =
+      common::ParseRegionFile("FOCUS\r\n1\r\n-2147483648\r\n007\r\n2147483647\r\n1\r\n");
+  EXPECT_EQ(region.IdentityLine, "FOCUS");
+  EXPECT_EQ(region.Left, INT32_MIN);
+  EXPECT_EQ(region.Top, 7);
+  EXPECT_EQ(region.Width, INT32_MAX);
+  EXPECT_EQ(region.Height, 1);
 }
 
 class CaptureTest : public ::testing::Test {
@@ -198,6 +253,20 @@ TEST(RegionFileProperty, SixLinesThatReadBackToTheValues) {
     const std::int64_t expected[] = {1, x1, y1, std::int64_t{x2} - x1, std::int64_t{y2} - y1};
     for (int n = 0; n < 5; ++n) {
       EXPECT_EQ(lines[n + 1], std::to_string(expected[n])) << "case " << i << " line " << n + 2;
+    }
+    // What zonepick-find reads back, wherever the writer's width and height are a region's.
+    const std::int64_t width = std::int64_t{x2} - x1, height = std::int64_t{y2} - y1;
+    if (width >= 1 && height >= 1 && width <= INT32_MAX && height <= INT32_MAX) {
+      const common::RegionFile read = common::ParseRegionFile(text);
+      EXPECT_EQ(read.IdentityLine, lines[0]) << "case " << i;
+      EXPECT_EQ(std::vector<std::int64_t>({read.Left, read.Top, read.Width, read.Height}),
+                std::vector<std::int64_t>({x1, y1, width, height}))
+          << "case " << i;
+      const auto query = common::ParseIdentityLine(read.IdentityLine);
+      ASSERT_TRUE(query) << "case " << i;
+      EXPECT_EQ(query->ExeFileName, Flat(common::ExtractFileName(exe))) << "case " << i;
+      EXPECT_EQ(query->WindowClass, Flat(window_class)) << "case " << i;
+      EXPECT_EQ(query->TitleStart, Flat(title)) << "case " << i;
     }
     if (i % 100 == 0) {
       common::WriteRegionFile(files, {"r.txt", "r.txt"},

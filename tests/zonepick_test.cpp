@@ -235,6 +235,44 @@ TEST(ZonepickTitle, TheAnswerDecidesTheIdentityLine) {
   }
 }
 
+// Under the edit, the dialog says how many windows the identity with the title as it stands would
+// match: when it opens, and for what the person typed.
+TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
+  struct Case {
+    std::optional<std::string> answer;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {std::nullopt, {"Matches 1 window now."}},
+      {std::string("Untitled"),
+       {"Matches 1 window now.", "Matches 2 windows now: keep more of the title."}},
+      {std::string("Untitled - Notepad"), {"Matches 1 window now.", "Matches 1 window now."}},
+      {std::string("Notes"), {"Matches 1 window now.", "Matches no window now."}},
+      {std::string("FOCUS"),
+       {"Matches 1 window now.",
+        "FOCUS: the script will take whichever window is in front when it runs."}},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    // Below the target, so the grab still takes the target.
+    run.desktop->Windows().AddWindow(fixtures::Target("Untitled (2) - Notepad"));
+    run.desktop->Windows().SetForeground(1);
+    auto hidden = fixtures::Target("Untitled - Notepad");
+    hidden.Visible = false;
+    run.desktop->Windows().AddWindow(hidden);
+    run.desktop->input_answers.push_back(c.answer);
+    run.Grab().Select(0, 0, 1, 1).Go();
+    EXPECT_EQ(run.desktop->input_notes, c.notes) << c.answer.value_or("<cancel>");
+  }
+}
+
+TEST(ZonepickTitle, TheTitleTakesAtMost254Characters) {
+  Zonepick run;
+  run.desktop->input_answers.push_back(std::string(300, 'x'));
+  run.Grab().Select(0, 0, 1, 1).Go();
+  EXPECT_EQ(run.File(),
+            "notepad.exe|Notepad|" + std::string(254, 'x') + "\r\n1\r\n0\r\n0\r\n1\r\n1\r\n");
+}
+
 TEST(ZonepickTitle, ASecondSelectionStartsFromTheLastAnswerAndReplacesTheFile) {
   Zonepick run;
   run.desktop->input_answers = {std::string("Untitled"), std::nullopt};

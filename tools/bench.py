@@ -113,6 +113,20 @@ class Bench:
                 self.measure(case, f"startup/{tool}", "floor", self.program(case, "startup_timer"),
                              self.repetitions, windows_path(self.program(case, "messagebox_floor")))
 
+    def find(self, case):
+        """zonepick-find from its start to its line, finding the test window again from a region
+        file, against find_floor.exe, which only lists the windows and prints one line."""
+        Target(case)
+        region = os.path.join(case.dir, "region.txt")
+        with open(region, "wb") as f:
+            f.write(Target.identity() + b"\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
+        finder = windows_path(case.program("zonepick-find/zonepick-find.exe"))
+        for _ in range(self.runs):
+            self.measure(case, "find/zonepick-find", "tool", self.program(case, "output_timer"),
+                         self.repetitions, finder, windows_path(region))
+            self.measure(case, "find/zonepick-find", "floor", self.program(case, "output_timer"),
+                         self.repetitions, windows_path(self.program(case, "find_floor")))
+
     def rss(self, case, process, series):
         """The resident memory of that Wine process, the Windows program itself, in MB."""
         try:
@@ -191,6 +205,8 @@ class Bench:
         for tool in self.pickers:
             self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
                      f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
+        self.row("zonepick-find from its start to its line", "ms", "find/zonepick-find/output_ms/tool",
+                 "find/zonepick-find/output_ms/floor", "ratio<=1.2")
         self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
                  "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
         for tool in self.tools:
@@ -231,6 +247,7 @@ def main():
         for size in bench.capture_sizes:
             suite.run(f"bench-capture-{size}", bench.capture, size)
         suite.run("bench-startup", bench.startup)
+        suite.run("bench-find", bench.find)
         suite.run("bench-memory", bench.memory)
         suite.run("bench-size", bench.size)
         bench.rows()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "ui/files.h"
@@ -13,6 +14,15 @@ namespace ui {
 enum class ErrorBoxStyle {
   OkCancel,  // OK goes on; Cancel ends the process with exit code 1
   OkOnly,    // error icon, OK goes on
+};
+
+// What an input box adds to its prompt and edit, when its caller asks for it.
+struct InputBoxOptions {
+  // The most characters the edit takes from the person; 0: no limit of ours.
+  int MaxLength = 0;
+  // A line under the edit that follows the typing: what it says for the text the edit holds.
+  // Empty: no such line.
+  std::function<std::string(const std::string& text)> Note;
 };
 
 class Application {
@@ -50,7 +60,7 @@ class Application {
   void ShowMessage(const std::string& text) { MessageBox(text, title_, false); }
   // The standard input dialog: the edited text after OK, the default after Cancel or closing.
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
-                               const std::string& default_text) = 0;
+                               const std::string& default_text, const InputBoxOptions& options) = 0;
   // What becomes of an error that escapes an event handler.
   virtual void HandleException(const std::exception& error) = 0;
 

@@ -1,6 +1,6 @@
-// Writing files by the names a script gave; a relative name is taken relative to the current
-// folder. Implemented by win32::FileSystem (wide calls, so every character and long names are used
-// in full) and sim::FileSystem.
+// Reading and writing files by the names a script gave; a relative name is taken relative to the
+// current folder. Implemented by win32::FileSystem (wide calls, so every character and long names
+// are used in full) and sim::FileSystem.
 #pragma once
 
 #include <memory>
@@ -52,6 +52,9 @@ class OutputFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+  // The file's bytes, at most max_bytes of them from its start; throws InOutError ("read") when it
+  // cannot be opened or read.
+  virtual std::string Read(const std::string& name, std::size_t max_bytes) = 0;
   // Creates the file, or empties it when it exists; a read-only file is refused (access denied).
   virtual std::unique_ptr<OutputFile> Create(const std::string& name) = 0;
   // Creates a file that does not exist yet; an existing one is refused (Cause::AlreadyExists) and

@@ -1,9 +1,11 @@
-// The window system calls of a capture: who the target is and where its pixels come from.
+// The window system calls of a capture (who the target is and where its pixels come from) and of
+// finding a window again and acting on it (the top-level windows, activation, real input).
 // Implemented by win32::WindowSystem and sim::WindowSystem.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/bitmap.h"
 #include "ui/types.h"
@@ -12,6 +14,8 @@ namespace ui {
 
 // A top-level window of any process; 0 is none.
 using WindowHandle = std::uintptr_t;
+// A process of the system, by its id.
+using ProcessId = std::uint32_t;
 // A cursor of the system: drawn, never owned, so nothing here destroys one.
 using CursorHandle = std::uintptr_t;
 
@@ -55,8 +59,29 @@ class WindowSystem {
   // Asks the window itself for its text; false when it does not answer within timeout_ms.
   virtual bool SendGetText(WindowHandle window, int buffer_size, int timeout_ms,
                            std::string& text) = 0;
-  // The text the system keeps for the window, read without asking the window.
+  // The text the system keeps for the window, read without sending the window any message, so a
+  // window that hangs cannot hold the caller up; in the code page's text, as the window's answer to
+  // WM_GETTEXT would come (characters outside it as look-alikes).
   virtual std::string StoredWindowText(WindowHandle window, int buffer_size) = 0;
+
+  // The top-level windows of every process, the one in front first.
+  virtual std::vector<WindowHandle> TopLevelWindows() = 0;
+  virtual bool IsVisible(WindowHandle window) = 0;
+  virtual bool IsMinimised(WindowHandle window) = 0;
+  virtual ProcessId WindowProcessId(WindowHandle window) = 0;
+  // The process this code runs in.
+  virtual ProcessId OwnProcessId() = 0;
+  // Whether two file names (code-page text) name the same file, by the file system's rule for
+  // upper and lower case.
+  virtual bool SameFileName(const std::string& a, const std::string& b) = 0;
+  // Restores a minimised window and asks the system to bring it to the front. The system may
+  // refuse; ForegroundWindow tells whether it did.
+  virtual void Activate(WindowHandle window) = 0;
+  // The top-level window that a click at this screen point would reach; 0 where there is none.
+  virtual WindowHandle TopLevelWindowAt(Point screen) = 0;
+  // Moves the pointer to the screen point and clicks the button there once, or twice for a double
+  // click, with real input, as the mouse would; false when the system did not take all of it.
+  virtual bool Click(Point screen, MouseButton button, int clicks) = 0;
 
   virtual Rect ClientRect(WindowHandle window) = 0;
   virtual Point ClientToScreen(WindowHandle window, Point point) = 0;

@@ -1,6 +1,9 @@
 #include "zonepick/main_form.h"
 
+#include "common/capture.h"
 #include "common/file_name.h"
+#include "common/identity_line.h"
+#include "common/window_match.h"
 
 namespace {
 
@@ -12,6 +15,13 @@ std::string TitlePrompt(const std::string& exe_file_name, const std::string& win
          "You can also use the keyword FOCUS to dynamically get the window title of the window "
          "with input focus.\r\n" +
          "This is REQUIRED if the Window class contains elements that might change.";
+}
+
+// The identity line the file gets for a title from the dialog.
+std::string IdentityLineFor(const std::string& exe_name, const std::string& window_class,
+                            const std::string& title) {
+  // The keyword asks the script to take the title of whatever window has the focus then.
+  return title == "FOCUS" ? "FOCUS" : common::IdentityLine(exe_name, window_class, title);
 }
 
 }  // namespace
@@ -35,10 +45,16 @@ TMainForm::TMainForm(ui::Desktop& desktop)
 }
 
 void TMainForm::CompleteSelection() {
-  WindowTitle = App().InputBox(
-      "Edit Window Title", TitlePrompt(common::ExtractFileName(ExeName), WindowClass), WindowTitle);
-  // The keyword asks the script to take the title of whatever window has the focus then.
-  SaveRegion(App().ParamFileName(1), WindowTitle == "FOCUS" ? "FOCUS" : IdentityLine());
+  ui::InputBoxOptions title_options;
+  // As many characters as a title read from a window has, so the file's title never holds more.
+  title_options.MaxLength = common::kIdentityBufferSize - 1;
+  title_options.Note = [this](const std::string& title) {
+    return common::MatchCountNote(Windows(), IdentityLineFor(ExeName, WindowClass, title));
+  };
+  WindowTitle = App().InputBox("Edit Window Title",
+                               TitlePrompt(common::ExtractFileName(ExeName), WindowClass),
+                               WindowTitle, title_options);
+  SaveRegion(App().ParamFileName(1), IdentityLineFor(ExeName, WindowClass, WindowTitle));
   Tell("Created file " + App().ParamStr(1) + "\r\n\r\n" +
        "If you are not satisfied with the region you can select another region.\r\n"
        "Press <F8> to close Zonepick and continue with the script.\r\n"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "bench/statistics.h"
@@ -37,6 +38,16 @@ inline int IntArgument(int argc, char** argv, int index, int fallback, int minim
   const int value = std::atoi(argv[index]);
   if (value < minimum) Fail("a number argument is too small");
   return value;
+}
+
+// The arguments from first on, each in quotes, as one command line for a program to start.
+inline std::string QuotedCommandLine(int argc, char** argv, int first) {
+  std::string command_line;
+  for (int i = first; i < argc; ++i) {
+    if (i > first) command_line += ' ';
+    command_line += '"' + std::string(argv[i]) + '"';
+  }
+  return command_line;
 }
 
 // Makes something repetitions + 1 times and returns the median milliseconds of all but the first

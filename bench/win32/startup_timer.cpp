@@ -69,21 +69,12 @@ class StartedProgram {
   DWORD process_id_ = 0;
 };
 
-std::string QuotedCommandLine(int argc, char** argv, int first) {
-  std::string command_line;
-  for (int i = first; i < argc; ++i) {
-    if (i > first) command_line += ' ';
-    command_line += '"' + std::string(argv[i]) + '"';
-  }
-  return command_line;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) bench::Fail("usage: startup_timer.exe REPETITIONS PROGRAM [ARGUMENTS...]");
   const int repetitions = bench::IntArgument(argc, argv, 1, 1, 1);
-  const std::string command_line = QuotedCommandLine(argc, argv, 2);
+  const std::string command_line = bench::QuotedCommandLine(argc, argv, 2);
   const auto start = [&] {
     auto program = std::make_unique<StartedProgram>(command_line);
     return std::make_pair(program->WaitForShownWindow(), std::move(program));

@@ -1,7 +1,7 @@
 """The user guide's batch example end to end: docs/pick-region.bat as it stands, beside
-zonepick.exe as in the package, run by Wine's cmd; the person grabs, selects and finishes, or
-aborts, and the example reports the region or the abort with its exit code. Wine has no
-PowerShell, so the guide's PowerShell example is not run here."""
+zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person grabs, selects
+and finishes, or aborts, and the example reports where it clicked, or why it did not, with its exit
+code. Wine has no PowerShell, so the guide's PowerShell example is not run here."""
 
 import os
 import shutil
@@ -11,10 +11,12 @@ from tests.harness.wine import ROOT
 
 
 def start_example(case):
-    """The example from a copy beside a copy of zonepick.exe; the tool it starts, awaited."""
+    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe; the tool it
+    starts, awaited."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", "pick-region.bat"), case.dir)
     shutil.copy(tool.exe, case.dir)
+    shutil.copy(case.program("zonepick-find/zonepick-find.exe"), case.dir)
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
     example = case.start("example", cmd, "/c", case.windows_path(os.path.join(case.dir, "pick-region.bat")))
     tool.await_form()
@@ -30,27 +32,30 @@ def expect_output(case, *lines):
 
 
 def reports_the_region(case):
-    Target(case)
+    target = Target(case)
     example, tool = start_example(case)
     tool.grab()
     tool.select((130, 100), (30, 40))
     case.answer(case.next_box("Information"))
     tool.finish()
     case.expect_exit(example, 0)
-    expect_output(case, f'Window: "{Target.identity().decode()}"',
-                  "Region: left 30, top 40, width 100, height 60", "Middle: 80, 70")
+    left, top = target.client().left, target.client().top
+    expect_output(case, f"Region on the screen: left {left + 30}, top {top + 40}, width 100, height 60",
+                  f"Clicked its middle: {left + 80}, {top + 70}")
 
 
 def reports_focus(case):
     """Before any grab a selection on the form itself still writes the file; FOCUS as the title
-    makes the first line FOCUS alone."""
+    makes the first line FOCUS alone. Once zonepick has gone, no window is in front here, so
+    zonepick-find finds none (exit code 2) and the example says so, after zonepick-find's own
+    line."""
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80), "FOCUS")
     case.answer(case.next_box("Information"))
     tool.finish()
-    case.expect_exit(example, 0)
-    expect_output(case, "Window: the one with the input focus",
-                  "Region: left 10, top 20, width 40, height 60", "Middle: 30, 50")
+    case.expect_exit(example, 2)
+    expect_output(case, 'zonepick-find: no window matches "FOCUS"',
+                  "Not clicked: zonepick-find ended with exit code 2.")
 
 
 def reports_an_abort(case):

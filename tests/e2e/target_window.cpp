@@ -1,4 +1,4 @@
-// e2e_target.exe [--when-active hang|minimise] TITLE LEFT TOP WIDTH HEIGHT
+// e2e_target.exe [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
@@ -6,10 +6,13 @@
 // window rectangle instead of the client area then shows something else where a quadrant belongs.
 // The title is taken from the wide command line, so it may hold any character, line breaks too.
 // With --when-active, once it has been activated it stops answering for good (hang), as a target
-// that hangs while a tool reads it, or minimises itself (minimise).
+// that hangs while a tool reads it, or minimises itself (minimise). With --record-clicks, each
+// press of a mouse button on its client area adds a line "left|right|middle|double X Y" (X and Y in
+// client coordinates) to FILE at once, so a test can check where a click landed.
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -24,6 +27,7 @@ const wchar_t kClassName[] = L"ZonepickE2ETarget";
 constexpr UINT kActivated = WM_APP + 1;
 enum class WhenActive { Nothing, Hang, Minimise };
 WhenActive when_active = WhenActive::Nothing;
+std::wstring clicks_file;
 
 // Quadrant colours, left to right then top to bottom; the scripts read them back as RRGGBB.
 const COLORREF kTopLeft = RGB(0, 0, 255);
@@ -52,8 +56,30 @@ void PaintQuadrants(HWND window) {
   EndPaint(window, &paint);
 }
 
+// Appended and closed each time, so a reader sees every line as soon as the click arrived.
+void RecordClick(const char* button, LPARAM l_param) {
+  if (clicks_file.empty()) return;
+  FILE* file = _wfopen(clicks_file.c_str(), L"ab");
+  if (!file) return;
+  std::fprintf(file, "%s %d %d\n", button, int(short(LOWORD(l_param))),
+               int(short(HIWORD(l_param))));
+  std::fclose(file);
+}
+
 LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
   switch (message) {
+    case WM_LBUTTONDOWN:
+      RecordClick("left", l_param);
+      break;
+    case WM_RBUTTONDOWN:
+      RecordClick("right", l_param);
+      break;
+    case WM_MBUTTONDOWN:
+      RecordClick("middle", l_param);
+      break;
+    case WM_LBUTTONDBLCLK:
+      RecordClick("double", l_param);
+      break;
     case WM_PAINT:
       PaintQuadrants(window);
       return 0;
@@ -86,14 +112,21 @@ std::vector<std::wstring> Arguments() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::wstring> arguments = Arguments();
-  if (arguments.size() > 1 && arguments[0] == L"--when-active") {
-    when_active = arguments[1] == L"hang" ? WhenActive::Hang : WhenActive::Minimise;
+  while (arguments.size() > 1 &&
+         (arguments[0] == L"--when-active" || arguments[0] == L"--record-clicks")) {
+    if (arguments[0] == L"--when-active") {
+      when_active = arguments[1] == L"hang" ? WhenActive::Hang : WhenActive::Minimise;
+    } else {
+      clicks_file = arguments[1];
+    }
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   if (arguments.size() != 5) {
-    MessageBoxW(nullptr,
-                L"usage: e2e_target [--when-active hang|minimise] TITLE LEFT TOP WIDTH HEIGHT",
-                kClassName, MB_OK);
+    MessageBoxW(
+        nullptr,
+        L"usage: e2e_target [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT "
+        L"TOP WIDTH HEIGHT",
+        kClassName, MB_OK);
     return 2;
   }
   const std::wstring& title = arguments[0];
@@ -103,6 +136,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const int height = std::wcstol(arguments[4].c_str(), nullptr, 10);
 
   WNDCLASSW window_class = {};
+  // Only a recording target tells a double click apart; the others get two presses as before.
+  window_class.style = clicks_file.empty() ? 0 : CS_DBLCLKS;
   window_class.lpfnWndProc = TargetProc;
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# What the shipped programs are, read from the files themselves: PE GUI programs of the given
-# architecture that need no DLL beyond the system's, each with its icon, its version and the shared
-# manifest. It runs nothing, so it holds also where this machine cannot run 32-bit programs.
+# What the shipped programs are, read from the files themselves: PE programs of the given
+# architecture, GUI or console as tools.json says, that need no DLL beyond the system's, each with
+# its icon, its version and the shared manifest. It runs nothing, so it holds also where this machine cannot run 32-bit programs.
 # Usage: check_executables.sh DIR [win32|win64]   Last line: "package: N passed, N failed".
-# DIR is a build directory (DIR/<tool>/<tool>.exe) or a folder with the four .exe files in it.
+# DIR is a build directory (DIR/<tool>/<tool>.exe) or a folder with the programs' .exe files in it.
 set -uo pipefail
 dir=${1:?usage: check_executables.sh DIR [win32|win64]}
 case "${2:-win32}" in
@@ -19,8 +19,13 @@ trap 'rm -rf "$scratch"' EXIT
 # The DLLs every Windows has; the C++ runtime must be inside the program.
 system_dlls='^(comctl32|gdi32|kernel32|msvcrt|user32)\.dll$'
 
-check() {  # check NAME VERSION
-  local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll
+check() {  # check NAME VERSION SUBSYSTEM
+  local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll subsystem_number
+  case "$3" in
+    gui) subsystem_number=00000002 ;;
+    console) subsystem_number=00000003 ;;
+    *) problems+=("tools.json gives the subsystem '$3'") ;;
+  esac
   [ -f "$exe" ] || exe="$dir/$1/$1.exe"
   if [ ! -f "$exe" ]; then
     problems+=("not built")
@@ -28,7 +33,8 @@ check() {  # check NAME VERSION
     local headers
     headers=$("$objdump" -p "$exe")
     grep -qE "^Magic[[:space:]]+$magic" <<<"$headers" || problems+=("not $format")
-    grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers" || problems+=("not a GUI program")
+    grep -qE "^Subsystem[[:space:]]+${subsystem_number:-none}" <<<"$headers" ||
+      problems+=("not a $3 program")
     while read -r dll; do
       grep -qiE "$system_dlls" <<<"$dll" || problems+=("needs $dll")
     done < <(sed -nE 's/^[[:space:]]*DLL Name: (.*)$/\1/p' <<<"$headers")
@@ -54,8 +60,8 @@ check() {  # check NAME VERSION
   fi
 }
 
-while IFS=$'\t' read -r name version; do
-  check "$name" "$version"
-done < <("$(dirname "${BASH_SOURCE[0]}")/../../tools/tool_list.py" version)
+while IFS=$'\t' read -r name version subsystem; do
+  check "$name" "$version" "$subsystem"
+done < <("$(dirname "${BASH_SOURCE[0]}")/../../tools/tool_list.py" version subsystem)
 echo "package: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release packages as a person who downloads one finds them: tools/release.sh makes them, then
 # makes them again in new build directories, and the two must be the same bytes. Each package must
-# hold exactly the four programs, the user guide's files and the licence, with SHA256SUMS right;
+# hold exactly the programs of tools.json, the user guide's files and the licence, with SHA256SUMS right;
 # its programs must pass check_executables.sh, hold no path of this checkout, and the 32-bit ones
 # stay under 400 KB. The guide's pictures must be PNG files, and the examples the guide shows must
 # be the files beside it. Usage: check_release.sh   Last line: "release: N passed, N failed".

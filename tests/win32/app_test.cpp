@@ -137,7 +137,8 @@ TEST_F(AppTest, ClosingTheFormWhileItsBoxIsOpenEndsTheBoxAndTheRun) {
   };
   const Case cases[] = {
       {"message box", [](win32::App& app) { app.MessageBox("text", "Information", true); }},
-      {"input box", [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title"); }},
+      {"input box",
+       [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title", {}); }},
   };
   for (const Case& c : cases) {
     win32::App app;

@@ -277,6 +277,32 @@ TEST_F(FileSystemTest, TheExactNameIsTheFileWrittenWhateverItsCharacters) {
   }
 }
 
+// zonepick-find reads the region file by its exact name, at most as much as it asks for, and a file
+// it cannot read says why.
+TEST_F(FileSystemTest, ReadGivesTheBytesOfTheExactNameUpToTheLimit) {
+  const std::string name = Path("\xCE\xB1\xCE\xB2 region.txt");
+  WriteFile(name, std::string("six\r\nlines\0and more", 20));
+  EXPECT_EQ(files_.Read(name, 4096), std::string("six\r\nlines\0and more", 20));
+  EXPECT_EQ(files_.Read(name, 3), "six");
+  EXPECT_EQ(files_.Read(name, 0), "");
+  ::CreateDirectoryA(Path("a-folder").c_str(), nullptr);
+  const struct {
+    std::string name;
+    DWORD error;
+  } cases[] = {{Path("absent.txt"), ERROR_FILE_NOT_FOUND},
+               {Path("no-such-folder\\r.txt"), ERROR_PATH_NOT_FOUND},
+               {Path("a-folder"), ERROR_ACCESS_DENIED}};
+  for (const auto& c : cases) {
+    try {
+      files_.Read(c.name, 4096);
+      ADD_FAILURE() << "read: " << c.name;
+    } catch (const ui::InOutError& error) {
+      EXPECT_EQ(error.what(),
+                "Cannot read file \"" + c.name + "\": " + win32::SystemReason(c.error));
+    }
+  }
+}
+
 // Needs a folder on a volume with less than 64 KiB free, named by ZP_FULL_DISK_FOLDER; the test
 // script makes one with a small tmpfs.
 TEST_F(FileSystemTest, AtomicWriteOnAFullDiskKeepsThePreviousFile) {

@@ -5,49 +5,29 @@
 
 #include <string>
 
+#include "common/window_match.h"
+#include "tests/win32/other_process.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/window_system.h"
 
 namespace {
 
-std::string BesideThisProgram(const std::string& file_name) {
-  std::string path(MAX_PATH, '\0');
-  path.resize(::GetModuleFileNameA(nullptr, path.data(), DWORD(path.size())));
-  return path.substr(0, path.find_last_of('\\') + 1) + file_name;
-}
-
-// hung_window.exe, ended when the test is over.
+// hung_window.exe, ended when the test is over. It stops answering once it has set the event.
 class HungProcess {
  public:
-  HungProcess() {
-    const std::string event_name = "ZonepickHungReady" + std::to_string(::GetCurrentProcessId());
-    const win32::KernelHandle ready(::CreateEventA(nullptr, TRUE, FALSE, event_name.c_str()));
-    std::string command = "\"" + BesideThisProgram("hung_window.exe") + "\" " + event_name;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started)) {
-      return;
-    }
-    process_.Reset(started.hProcess);
-    const win32::KernelHandle thread(started.hThread);
-    const HANDLE either[] = {ready.Get(), process_.Get()};
-    if (::WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0) {
-      window_ = ::FindWindowA("ZonepickHungWindow", nullptr);
-    }
-  }
-  ~HungProcess() {
-    if (process_.Valid()) ::TerminateProcess(process_.Get(), 0);
-  }
-  HungProcess(const HungProcess&) = delete;
-  HungProcess& operator=(const HungProcess&) = delete;
+  HungProcess()
+      : ready_(::CreateEventA(nullptr, TRUE, FALSE, EventName().c_str())),
+        process_("\"" + test::BesideThisProgram("hung_window.exe") + "\" " + EventName()) {}
 
-  ui::WindowHandle Window() const { return reinterpret_cast<ui::WindowHandle>(window_); }
+  ui::WindowHandle Window() const { return process_.Handle(); }
 
  private:
-  win32::KernelHandle process_;
-  HWND window_ = nullptr;
+  static std::string EventName() {
+    return "ZonepickHungReady" + std::to_string(::GetCurrentProcessId());
+  }
+
+  win32::KernelHandle ready_;
+  test::OtherProcess process_;
 };
 
 TEST(HungWindowTest, SendGetTextGivesUpAndStoredTextStillReadsTheTitle) {
@@ -63,6 +43,19 @@ TEST(HungWindowTest, SendGetTextGivesUpAndStoredTextStillReadsTheTitle) {
 
   EXPECT_EQ(windows.StoredWindowText(hung.Window(), 255), "Zonepick hung window");
   EXPECT_EQ(windows.StoredWindowText(hung.Window(), 9), "Zonepick");
+}
+
+// Finding a window again reads every window's title without a message: a hung one holds nothing
+// up, and is found by its title all the same.
+TEST(HungWindowTest, FindingWindowsNeitherWaitsForItNorMissesIt) {
+  HungProcess hung;
+  ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
+  win32::WindowSystem windows;
+  const DWORD start = ::GetTickCount();
+  const auto found = common::FindWindows(
+      windows, *common::ParseIdentityLine("hung_window.exe|ZonepickHungWindow|Zonepick hung"));
+  EXPECT_LT(::GetTickCount() - start, 2000u);
+  EXPECT_EQ(found, std::vector<ui::WindowHandle>{hung.Window()});
 }
 
 }  // namespace

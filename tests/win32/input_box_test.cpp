@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/win32/test_thread.h"
 #include "ui/win32/app.h"
@@ -74,7 +75,7 @@ TEST(InputBoxTest, OnlyOkGivesTheEditedText) {
     std::string result;
     {
       test::TestThread user([&] { Answer(seen, "typed", c.message, c.command, widest); });
-      result = app.InputBox("Edit Window Title", prompt, "Default");
+      result = app.InputBox("Edit Window Title", prompt, "Default", {});
     }
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(result, c.expected);
@@ -85,6 +86,47 @@ TEST(InputBoxTest, OnlyOkGivesTheEditedText) {
     EXPECT_GE(seen.prompt_height, seen.lines_height) << "all ten lines fit";
     EXPECT_GE(seen.prompt_width, seen.widest_line) << "the widest line fits";
   }
+}
+
+// The title dialog's line under the edit follows the typing, and the edit takes no more than its
+// limit of what is typed or pasted.
+TEST(InputBoxTest, TheNoteFollowsTheTypingAndTheEditKeepsToItsLimit) {
+  win32::App app;
+  ui::InputBoxOptions options;
+  options.MaxLength = 254;
+  options.Note = [](const std::string& text) { return "holds " + std::to_string(text.size()); };
+  std::vector<std::string> notes;
+  LRESULT limit = 0;
+  RECT edit_area{}, note_area{}, ok_area{};
+  std::string result;
+  {
+    test::TestThread user([&] {
+      const HWND dialog = test::WaitForWindow("#32770", "Edit Window Title");
+      if (!dialog) return;
+      const HWND prompt = ::FindWindowExA(dialog, nullptr, "Static", nullptr);
+      const HWND note = ::FindWindowExA(dialog, prompt, "Static", nullptr);
+      const HWND edit = ::FindWindowExA(dialog, nullptr, "Edit", nullptr);
+      notes.push_back(Text(note));
+      limit = ::SendMessageA(edit, EM_GETLIMITTEXT, 0, 0);
+      ::SendMessageA(edit, EM_SETSEL, 0, -1);
+      ::SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("typed"));
+      notes.push_back(Text(note));
+      const std::string pasted(300, 'p');
+      ::SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+      notes.push_back(Text(note));
+      ::GetWindowRect(edit, &edit_area);
+      ::GetWindowRect(note, &note_area);
+      ::GetWindowRect(::GetDlgItem(dialog, IDOK), &ok_area);
+      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    result = app.InputBox("Edit Window Title", "prompt", "Default", options);
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"holds 7", "holds 5", "holds 254"}));
+  EXPECT_EQ(limit, 254);
+  EXPECT_EQ(result, "typed" + std::string(249, 'p'));
+  EXPECT_GE(note_area.top, edit_area.bottom) << "under the edit";
+  EXPECT_LE(note_area.bottom, ok_area.top) << "above the buttons";
+  EXPECT_GT(note_area.bottom - note_area.top, 0);
 }
 
 }  // namespace

@@ -184,14 +184,24 @@ void App::MessageBox(const std::string& text, const std::string& caption, bool t
 }
 
 std::string App::InputBox(const std::string& caption, const std::string& prompt,
-                          const std::string& default_text) {
+                          const std::string& default_text, const ui::InputBoxOptions& options) {
   desktop_.Record("input box " + caption + ": " + default_text);
   desktop_.input_prompts.push_back(prompt);
+  const auto show_note = [&](const std::string& text) {
+    if (options.Note) desktop_.input_notes.push_back(options.Note(text));
+  };
+  show_note(default_text);
   if (WhileBoxOpen(BoxOwned())) throw ui::Abandoned();
   if (desktop_.input_answers.empty()) return default_text;
   const std::optional<std::string> answer = desktop_.input_answers.front();
   desktop_.input_answers.pop_front();
-  return answer.value_or(default_text);
+  if (!answer) return default_text;
+  // As the edit takes it: what the person types past the limit never arrives.
+  const std::string typed = options.MaxLength > 0 && answer->size() > std::size_t(options.MaxLength)
+                                ? answer->substr(0, std::size_t(options.MaxLength))
+                                : *answer;
+  show_note(typed);
+  return typed;
 }
 
 void App::HandleException(const std::exception& error) {

@@ -32,7 +32,8 @@ class App : public ui::Application {
   void Sleep(int milliseconds) override;
   void MessageBox(const std::string& text, const std::string& caption, bool topmost) override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
-                       const std::string& default_text) override;
+                       const std::string& default_text,
+                       const ui::InputBoxOptions& options) override;
   void HandleException(const std::exception& error) override;
 
   void Script(const std::vector<Input>& inputs) {

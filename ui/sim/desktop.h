@@ -52,6 +52,9 @@ class Desktop : public ui::Desktop {
   // unchanged.
   std::deque<std::optional<std::string>> input_answers;
   std::vector<std::string> input_prompts;
+  // The lines the title dialog showed under its edit, in turn: for the text it opened with, then
+  // for each answer typed.
+  std::vector<std::string> input_notes;
   // Answers of the error box in turn: true for OK; none left: OK.
   std::deque<bool> error_answers;
   std::int64_t max_bitmap_pixels = std::int64_t{1} << 28;

@@ -80,4 +80,11 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
 
 void FileSystem::Remove(const std::string& name) noexcept { files.erase(name); }
 
+std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
+  if (unreadable_files.count(name)) Fail("read", name, "Access is denied");
+  const auto file = files.find(name);
+  if (file == files.end()) Fail("read", name, "The system cannot find the file specified");
+  return file->second.substr(0, max_bytes);
+}
+
 }  // namespace sim

@@ -14,6 +14,7 @@ namespace sim {
 // may be longer than 255 characters; a read-only file is neither emptied nor replaced.
 class FileSystem : public ui::FileSystem {
  public:
+  std::string Read(const std::string& name, std::size_t max_bytes) override;
   std::unique_ptr<ui::OutputFile> Create(const std::string& name) override;
   std::unique_ptr<ui::OutputFile> CreateNew(const std::string& name) override;
   void Replace(const std::string& from, const std::string& to) override;
@@ -22,6 +23,8 @@ class FileSystem : public ui::FileSystem {
   std::map<std::string, std::string> files;
   std::set<std::string> folders;
   std::set<std::string> read_only_files;
+  // Files that exist but may not be read (another user's, or held open without sharing).
+  std::set<std::string> unreadable_files;
   // Folders in which no new file may be created, while existing files stay writable.
   std::set<std::string> no_create_folders;
   bool fail_write = false;

@@ -1,5 +1,8 @@
 #include "ui/sim/window_system.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "ui/sim/bitmap.h"
 #include "ui/sim/desktop.h"
 
@@ -56,12 +59,33 @@ bool Inside(const ui::Rect& r, std::int32_t x, std::int32_t y) {
 
 ui::WindowHandle WindowSystem::AddWindow(TargetWindow window) {
   windows_.push_back(std::move(window));
+  z_order_.push_back(windows_.size());
   return windows_.size();
 }
 
+bool WindowSystem::Open(const TargetWindow& window) const {
+  return window.OpensAt <= desktop_.Now();
+}
+
+bool WindowSystem::Shown(const TargetWindow& window) const {
+  return Open(window) && window.Visible && !window.Minimised;
+}
+
+std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
+  std::vector<ui::WindowHandle> order;
+  for (const bool topmost : {true, false}) {
+    for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
+      if (Get(*it).Topmost == topmost) order.push_back(*it);
+    }
+  }
+  return order;
+}
+
 ui::Color WindowSystem::ScreenPixel(std::int32_t x, std::int32_t y) const {
-  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if (Inside(it->Client, x, y) || Inside(it->Frame, x, y)) return OwnPixel(*it, x, y);
+  for (const ui::WindowHandle handle : FrontFirst()) {
+    const TargetWindow& window = Get(handle);
+    if (!Shown(window)) continue;
+    if (Inside(window.Client, x, y) || Inside(window.Frame, x, y)) return OwnPixel(window, x, y);
   }
   return kDesktopColour;
 }
@@ -176,6 +200,43 @@ void WindowSystem::DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle h
     }
   }
   pixels.Changed();
+}
+
+std::vector<ui::WindowHandle> WindowSystem::TopLevelWindows() {
+  std::vector<ui::WindowHandle> open;
+  for (const ui::WindowHandle window : FrontFirst()) {
+    if (Open(Get(window))) open.push_back(window);
+  }
+  return open;
+}
+
+bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+void WindowSystem::Activate(ui::WindowHandle window) {
+  Window(window).Minimised = false;
+  if (refuses_foreground) return;
+  z_order_.erase(std::find(z_order_.begin(), z_order_.end(), window));
+  z_order_.push_back(window);
+  foreground_ = window;
+}
+
+ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
+  for (const ui::WindowHandle handle : FrontFirst()) {
+    const TargetWindow& window = Get(handle);
+    if (Shown(window) && Inside(Outer(window), screen.x, screen.y)) return handle;
+  }
+  return 0;
+}
+
+bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int count) {
+  if (input_fails) return false;
+  clicks.push_back({screen, button, count});
+  return true;
 }
 
 }  // namespace sim

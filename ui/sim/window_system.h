@@ -11,6 +11,11 @@ namespace sim {
 
 class Desktop;
 
+// The process the code under test runs in, and the one other programs' windows belong to unless a
+// test says otherwise.
+constexpr ui::ProcessId kOwnProcess = 100;
+constexpr ui::ProcessId kOtherProcess = 200;
+
 // A top-level window of another program on the simulated screen.
 struct TargetWindow {
   std::string ImagePath;  // device form; empty: the process cannot be opened
@@ -25,6 +30,24 @@ struct TargetWindow {
   // The whole window on the screen, frame and caption around the client area; empty: none.
   ui::Rect Frame;
   ui::Color FrameColour = 0xC0C0C0;
+  bool Visible = true;
+  // Minimised, it shows nowhere on the screen until it is activated.
+  bool Minimised = false;
+  // Above every window that is not, activated or not.
+  bool Topmost = false;
+  ui::ProcessId Process = kOtherProcess;
+  // Virtual time in ms from which on the window exists; before that no call finds it.
+  std::int64_t OpensAt = 0;
+};
+
+// One click given with real input.
+struct InputClick {
+  ui::Point Screen;
+  ui::MouseButton Button = ui::MouseButton::Left;
+  int Count = 1;
+  friend bool operator==(const InputClick& a, const InputClick& b) {
+    return a.Screen == b.Screen && a.Button == b.Button && a.Count == b.Count;
+  }
 };
 
 // The mouse cursor: where it stands and what it looks like. The screen's pixels never show it, as
@@ -46,6 +69,7 @@ class WindowSystem : public ui::WindowSystem {
 
   // The newest window lies above the others.
   ui::WindowHandle AddWindow(TargetWindow window);
+  TargetWindow& Window(ui::WindowHandle window) { return windows_.at(window - 1); }
   void SetForeground(ui::WindowHandle window) { foreground_ = window; }
   ui::Color ScreenPixel(std::int32_t x, std::int32_t y) const;
 
@@ -59,6 +83,12 @@ class WindowSystem : public ui::WindowSystem {
   bool no_screen_context = false;
   bool no_client_context = false;
   bool copy_fails = false;
+  // Activation restores the window but leaves the front to whichever window had it.
+  bool refuses_foreground = false;
+  // Real input is refused, as the system refuses a process of lower integrity.
+  bool input_fails = false;
+  // The clicks given with real input, in order.
+  std::vector<InputClick> clicks;
   // Device contexts handed out and not yet released.
   int open_contexts = 0;
 
@@ -80,8 +110,24 @@ class WindowSystem : public ui::WindowSystem {
   bool GetCursorInfo(ui::CursorInfo& info) override;
   std::unique_ptr<ui::IconInfo> GetIconInfo(ui::CursorHandle cursor) override;
   void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
+  std::vector<ui::WindowHandle> TopLevelWindows() override;
+  bool IsVisible(ui::WindowHandle window) override { return Get(window).Visible; }
+  bool IsMinimised(ui::WindowHandle window) override { return Get(window).Minimised; }
+  ui::ProcessId WindowProcessId(ui::WindowHandle window) override { return Get(window).Process; }
+  ui::ProcessId OwnProcessId() override { return kOwnProcess; }
+  // The simulated file system's rule: ASCII letters in either case are the same.
+  bool SameFileName(const std::string& a, const std::string& b) override;
+  void Activate(ui::WindowHandle window) override;
+  ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
+  bool Click(ui::Point screen, ui::MouseButton button, int count) override;
 
  private:
+  bool Open(const TargetWindow& window) const;
+  // The windows in the order of the screen: the topmost ones, then the others, each the one in
+  // front first.
+  std::vector<ui::WindowHandle> FrontFirst() const;
+  // Open, visible and not minimised: on the screen.
+  bool Shown(const TargetWindow& window) const;
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
   // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
   // client area, black outside.
@@ -95,6 +141,8 @@ class WindowSystem : public ui::WindowSystem {
 
   Desktop& desktop_;
   std::vector<TargetWindow> windows_;
+  // The windows from the bottom to the one in front.
+  std::vector<ui::WindowHandle> z_order_;
   ui::WindowHandle foreground_ = 0;
 };
 

@@ -33,7 +33,8 @@ class App : public ui::Application {
 
   void MessageBox(const std::string& text, const std::string& caption, bool topmost) override;
   std::string InputBox(const std::string& caption, const std::string& prompt,
-                       const std::string& default_text) override;
+                       const std::string& default_text,
+                       const ui::InputBoxOptions& options) override;
   void HandleException(const std::exception& error) override;
 
   // For the catch (...) of every window and dialog procedure: no exception may unwind through

@@ -80,6 +80,29 @@ std::unique_ptr<ui::OutputFile> OpenForWriting(const std::string& name, DWORD di
 
 }  // namespace
 
+std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
+  const std::wstring path = ExtendedLengthPath(name);
+  if (path.empty()) ThrowFileError(::GetLastError(), "read", name);
+  // Shared every way: a picker may be putting a new file in its place meanwhile.
+  FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) ThrowFileError(::GetLastError(), "read", name);
+  std::string bytes(max_bytes, '\0');
+  std::size_t have = 0;
+  while (have < max_bytes) {
+    DWORD got = 0;
+    const DWORD chunk = DWORD(std::min<std::size_t>(max_bytes - have, 1u << 20));
+    if (!::ReadFile(file.Get(), bytes.data() + have, chunk, &got, nullptr)) {
+      ThrowFileError(::GetLastError(), "read", name);
+    }
+    if (got == 0) break;
+    have += got;
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
 std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
   return OpenForWriting(name, CREATE_ALWAYS);
 }

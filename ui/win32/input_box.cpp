@@ -1,5 +1,6 @@
-// The input dialog, from a template built in memory: a prompt sized to its text, one edit, OK and
-// Cancel. Its texts are set after creation with the A functions, so the template holds none.
+// The input dialog, from a template built in memory: a prompt sized to its text, one edit, when the
+// caller asks for it a line under the edit that follows the typing, OK and Cancel. Its texts are
+// set after creation with the A functions, so the template holds none.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
+constexpr int kNoteId = 102;
 constexpr WORD kButtonAtom = 0x0080;
 constexpr WORD kEditAtom = 0x0081;
 constexpr WORD kStaticAtom = 0x0082;
@@ -22,6 +24,7 @@ struct InputBoxState {
   const std::string& caption;
   const std::string& prompt;
   const std::string& default_text;
+  const ui::InputBoxOptions& options;
   std::string result;
 };
 
@@ -87,7 +90,7 @@ void Place(HWND dialog, int id, int x, int y, int width, int height) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LayOut(HWND dialog, const std::string& prompt) {
+void LayOut(HWND dialog, const std::string& prompt, bool with_note) {
   // left and top: the border around the controls; right and bottom: the gaps between them.
   const RECT spacing = DialogUnits(dialog, 7, 7, 4, 4);
   const RECT button = DialogUnits(dialog, 0, 0, 50, 14);
@@ -103,9 +106,13 @@ void LayOut(HWND dialog, const std::string& prompt) {
   const SIZE text = MeasurePrompt(dialog, prompt, max_width);
   const int width = std::max<int>(text.cx, edit.right);
   const int edit_top = spacing.top + text.cy + spacing.bottom;
-  const int button_top = edit_top + edit.bottom + spacing.top;
+  const int note_top = edit_top + edit.bottom + spacing.bottom;
+  const int note_height = with_note ? MeasurePrompt(dialog, "X", max_width).cy : 0;
+  const int button_top =
+      (with_note ? note_top + note_height : edit_top + edit.bottom) + spacing.top;
   Place(dialog, kPromptId, spacing.left, spacing.top, width, text.cy);
   Place(dialog, kEditId, spacing.left, edit_top, width, edit.bottom);
+  if (with_note) Place(dialog, kNoteId, spacing.left, note_top, width, note_height);
   const int cancel_left = spacing.left + width - button.right;
   Place(dialog, IDCANCEL, cancel_left, button_top, button.right, button.bottom);
   Place(dialog, IDOK, cancel_left - spacing.right - button.right, button_top, button.right,
@@ -127,6 +134,12 @@ std::string WindowText(HWND window) {
   return text;
 }
 
+void ShowNote(HWND dialog, const InputBoxState& state) {
+  if (!state.options.Note) return;
+  const std::string note = state.options.Note(WindowText(::GetDlgItem(dialog, kEditId)));
+  ::SetDlgItemTextA(dialog, kNoteId, note.c_str());
+}
+
 INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM w_param, LPARAM l_param) {
   if (message == WM_INITDIALOG) ::SetWindowLongPtrA(dialog, DWLP_USER, l_param);
   auto* state = reinterpret_cast<InputBoxState*>(::GetWindowLongPtrA(dialog, DWLP_USER));
@@ -136,16 +149,25 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM w_param, LPARAM 
       case WM_INITDIALOG: {
         ::SetWindowTextA(dialog, state->caption.c_str());
         ::SetDlgItemTextA(dialog, kPromptId, state->prompt.c_str());
-        ::SetDlgItemTextA(dialog, kEditId, state->default_text.c_str());
+        const HWND edit = ::GetDlgItem(dialog, kEditId);
+        // Only what the person types is limited; the default is shown whole.
+        if (state->options.MaxLength > 0) {
+          ::SendMessageA(edit, EM_LIMITTEXT, WPARAM(state->options.MaxLength), 0);
+        }
+        ::SetWindowTextA(edit, state->default_text.c_str());
         ::SetDlgItemTextA(dialog, IDOK, "OK");
         ::SetDlgItemTextA(dialog, IDCANCEL, "Cancel");
-        LayOut(dialog, state->prompt);
-        const HWND edit = ::GetDlgItem(dialog, kEditId);
+        ShowNote(dialog, *state);
+        LayOut(dialog, state->prompt, bool(state->options.Note));
         ::SendMessageA(edit, EM_SETSEL, 0, -1);
         ::SetFocus(edit);
         return FALSE;  // the focus is set
       }
       case WM_COMMAND:
+        if (LOWORD(w_param) == kEditId && HIWORD(w_param) == EN_CHANGE) {
+          ShowNote(dialog, *state);
+          return TRUE;
+        }
         if (LOWORD(w_param) == IDOK) {
           state->result = WindowText(::GetDlgItem(dialog, kEditId));
           ::EndDialog(dialog, IDOK);
@@ -167,13 +189,15 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM w_param, LPARAM 
 }  // namespace
 
 std::string App::InputBox(const std::string& caption, const std::string& prompt,
-                          const std::string& default_text) {
-  DialogTemplate dialog(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 4);
+                          const std::string& default_text, const ui::InputBoxOptions& options) {
+  const bool with_note = bool(options.Note);
+  DialogTemplate dialog(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, with_note ? 5 : 4);
   dialog.AddItem(kStaticAtom, SS_LEFT | SS_NOPREFIX, kPromptId);
   dialog.AddItem(kEditAtom, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kEditId);
+  if (with_note) dialog.AddItem(kStaticAtom, SS_LEFT | SS_NOPREFIX, kNoteId);
   dialog.AddItem(kButtonAtom, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK);
   dialog.AddItem(kButtonAtom, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-  InputBoxState state{*this, caption, prompt, default_text, {}};
+  InputBoxState state{*this, caption, prompt, default_text, options, {}};
   const HWND owner = PrepareBox();
   const INT_PTR answer = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), owner,
                                                    &InputBoxProc, reinterpret_cast<LPARAM>(&state));

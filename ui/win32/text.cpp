@@ -15,15 +15,19 @@ std::string Narrow(UINT code_page, std::wstring_view text) {
   return narrow;
 }
 
-}  // namespace
-
-std::wstring FromUtf8(std::string_view text) {
+std::wstring Widen(UINT code_page, std::string_view text) {
   if (text.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+  const int length = ::MultiByteToWideChar(code_page, 0, text.data(), int(text.size()), nullptr, 0);
   std::wstring wide(size_t(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
+  ::MultiByteToWideChar(code_page, 0, text.data(), int(text.size()), wide.data(), length);
   return wide;
 }
+
+}  // namespace
+
+std::wstring FromUtf8(std::string_view text) { return Widen(CP_UTF8, text); }
+
+std::wstring FromAnsi(std::string_view text) { return Widen(CP_ACP, text); }
 
 std::string ToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
 

@@ -11,5 +11,6 @@ std::string ToUtf8(std::wstring_view text);
 // As the system's ANSI functions would give it: characters outside the code page become look-alikes
 // or "?", so only for what the person reads.
 std::string ToAnsi(std::wstring_view text);
+std::wstring FromAnsi(std::string_view text);
 
 }  // namespace win32

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/win32/dib_bitmap.h"
+#include "ui/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -18,6 +19,28 @@ std::vector<char> TextBuffer(int buffer_size) {
 std::unique_ptr<ui::SourceContext> SourceOrNull(std::unique_ptr<DcSource> source) {
   if (!source->Dc()) return nullptr;
   return source;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
+  reinterpret_cast<std::vector<ui::WindowHandle>*>(windows_address)
+      ->push_back(reinterpret_cast<ui::WindowHandle>(window));
+  return TRUE;
+}
+
+// Absolute input runs from 0 to 65535 over the whole virtual screen; the system takes n back to
+// origin + n * extent / 65536, so the smallest n that lands on the pixel is the one to give.
+LONG Normalised(LONG value, int origin, int extent) {
+  if (extent <= 0) return 0;
+  return LONG(((long long)(value - origin) * 65536 + extent - 1) / extent);
+}
+
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = x;
+  input.mi.dy = y;
+  input.mi.dwFlags = flags;
+  return input;
 }
 
 }  // namespace
@@ -62,9 +85,14 @@ bool WindowSystem::SendGetText(ui::WindowHandle window, int buffer_size, int tim
 }
 
 std::string WindowSystem::StoredWindowText(ui::WindowHandle window, int buffer_size) {
-  std::vector<char> buffer = TextBuffer(buffer_size);
-  const int length = ::GetWindowTextA(ToHwnd(window), buffer.data(), int(buffer.size()));
-  return std::string(buffer.data(), size_t(std::max(length, 0)));
+  if (buffer_size <= 1) return {};
+  // GetWindowTextA sends WM_GETTEXT to a window of this process; this never sends anything. A
+  // character of the code page takes at most two bytes, one wide character at least one.
+  std::vector<wchar_t> wide(size_t(buffer_size), L'\0');
+  const int length = ::InternalGetWindowText(ToHwnd(window), wide.data(), int(wide.size()));
+  std::string text = ToAnsi(std::wstring_view(wide.data(), size_t(std::max(length, 0))));
+  if (text.size() > size_t(buffer_size - 1)) text.resize(size_t(buffer_size - 1));
+  return text;
 }
 
 ui::Rect WindowSystem::ClientRect(ui::WindowHandle window) {
@@ -134,6 +162,73 @@ void WindowSystem::DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle c
   ::DrawIconEx(target.Dc(), at.x, at.y, reinterpret_cast<HICON>(cursor), 0, 0, 0, nullptr,
                DI_NORMAL);
   target.Changed();
+}
+
+std::vector<ui::WindowHandle> WindowSystem::TopLevelWindows() {
+  std::vector<ui::WindowHandle> windows;
+  ::EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+bool WindowSystem::IsVisible(ui::WindowHandle window) {
+  return ::IsWindowVisible(ToHwnd(window)) != FALSE;
+}
+
+bool WindowSystem::IsMinimised(ui::WindowHandle window) {
+  return ::IsIconic(ToHwnd(window)) != FALSE;
+}
+
+ui::ProcessId WindowSystem::WindowProcessId(ui::WindowHandle window) {
+  DWORD process_id = 0;
+  ::GetWindowThreadProcessId(ToHwnd(window), &process_id);
+  return process_id;
+}
+
+ui::ProcessId WindowSystem::OwnProcessId() { return ::GetCurrentProcessId(); }
+
+bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
+  const std::wstring wide_a = FromAnsi(a);
+  const std::wstring wide_b = FromAnsi(b);
+  return ::CompareStringOrdinal(wide_a.c_str(), int(wide_a.size()), wide_b.c_str(),
+                                int(wide_b.size()), TRUE) == CSTR_EQUAL;
+}
+
+void WindowSystem::Activate(ui::WindowHandle window) {
+  if (::IsIconic(ToHwnd(window))) ::ShowWindow(ToHwnd(window), SW_RESTORE);
+  ::SetForegroundWindow(ToHwnd(window));
+  // Windows raises the window it brings to the foreground; Wine without a window manager leaves
+  // another program's window where it was in the z-order, under windows that cover it.
+  ::BringWindowToTop(ToHwnd(window));
+}
+
+ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
+  const HWND under = ::WindowFromPoint(POINT{screen.x, screen.y});
+  return reinterpret_cast<ui::WindowHandle>(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
+}
+
+bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
+  DWORD down = MOUSEEVENTF_LEFTDOWN;
+  DWORD up = MOUSEEVENTF_LEFTUP;
+  if (button == ui::MouseButton::Right) {
+    down = MOUSEEVENTF_RIGHTDOWN;
+    up = MOUSEEVENTF_RIGHTUP;
+  } else if (button == ui::MouseButton::Middle) {
+    down = MOUSEEVENTF_MIDDLEDOWN;
+    up = MOUSEEVENTF_MIDDLEUP;
+  }
+  // The move, then a press and a release for each of at most two clicks.
+  INPUT inputs[5];
+  inputs[0] = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                         Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                         Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  UINT count = 1;
+  for (int click = 0; click < std::min(clicks, 2); ++click) {
+    inputs[count++] = MouseInput(down);
+    inputs[count++] = MouseInput(up);
+  }
+  return ::SendInput(count, inputs, sizeof(INPUT)) == count;
 }
 
 }  // namespace win32

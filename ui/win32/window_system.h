@@ -1,4 +1,4 @@
-// The capture's window system calls on the real desktop.
+// The window system calls of a capture and of finding a window again, on the real desktop.
 #pragma once
 
 #include "ui/win32/handles.h"
@@ -70,6 +70,15 @@ class WindowSystem : public ui::WindowSystem {
   bool GetCursorInfo(ui::CursorInfo& info) override;
   std::unique_ptr<ui::IconInfo> GetIconInfo(ui::CursorHandle cursor) override;
   void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
+  std::vector<ui::WindowHandle> TopLevelWindows() override;
+  bool IsVisible(ui::WindowHandle window) override;
+  bool IsMinimised(ui::WindowHandle window) override;
+  ui::ProcessId WindowProcessId(ui::WindowHandle window) override;
+  ui::ProcessId OwnProcessId() override;
+  bool SameFileName(const std::string& a, const std::string& b) override;
+  void Activate(ui::WindowHandle window) override;
+  ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
+  bool Click(ui::Point screen, ui::MouseButton button, int clicks) override;
 };
 
 }  // namespace win32

@@ -1,0 +1,23 @@
+// zonepick-find: reads a region file, finds its window again, prints where the region is on the
+// screen and, when asked, activates the window or clicks the region's centre.
+#pragma once
+
+#include "ui/console.h"
+#include "ui/files.h"
+#include "ui/window_system.h"
+
+// The exit codes a script tells apart.
+enum FindExitCode {
+  kFound = 0,           // found, and the action (if any) done
+  kNoWindow = 2,        // no window matches, after --wait
+  kSeveralWindows = 3,  // several windows match, without --first
+  kBadInput = 4,        // a bad command line or region file
+  kActionFailed = 5,    // found, but minimised without --activate, covered, or refused
+};
+
+// How often --wait looks again, and how long an activation may take to show.
+constexpr int kLookAgainMs = 100;
+constexpr int kActivationPatienceMs = 1000;
+
+// The whole run; every error ends in one line on standard error and its exit code.
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files);

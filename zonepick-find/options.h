@@ -1,0 +1,32 @@
+// zonepick-find's command line: [options] FILE.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/files.h"
+#include "ui/types.h"
+
+struct FindOptions {
+  bool Help = false;  // --help or /?: the usage, and nothing else
+  std::string Format;
+  int WaitMs = 0;
+  bool First = false;
+  bool Activate = false;
+  bool Click = false;
+  ui::MouseButton Button = ui::MouseButton::Left;
+  int Clicks = 1;  // 2: a double click
+  ui::FileName File;
+};
+
+// A command line that names no file, an option we do not know, or a value an option cannot take.
+class BadCommandLine : public ui::Error {
+ public:
+  using ui::Error::Error;
+};
+
+// arguments[0] is the program. Throws BadCommandLine.
+FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments);
+
+// What --help prints.
+std::string FindUsage();

@@ -1,0 +1,40 @@
+// The line zonepick-find prints: a format with placeholders, filled in from the window found.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/types.h"
+#include "ui/window_system.h"
+
+// The window found and the region on the screen. 64 bits: a region file may hold any 32-bit
+// numbers, and the client origin adds to them.
+struct FoundRegion {
+  std::int64_t X = 0;  // the region's top-left corner on the screen
+  std::int64_t Y = 0;
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;
+  ui::Point ClientOrigin;  // the client area's top-left corner on the screen
+  ui::WindowHandle Window = 0;
+  ui::ProcessId Process = 0;
+  std::string Title;  // as compared with the region file's
+
+  // The pixel the region's middle falls on, rounded towards its top-left corner.
+  std::int64_t CentreX() const { return X + Width / 2; }
+  std::int64_t CentreY() const { return Y + Height / 2; }
+};
+
+// A format's placeholder that is none of ours.
+class BadFormat : public ui::Error {
+ public:
+  using ui::Error::Error;
+};
+
+constexpr char kDefaultFormat[] = "%x %y %w %h";
+
+// The format with each placeholder replaced; throws BadFormat for an unknown one or a lone "%":
+//   %x %y    the region's top-left corner on the screen     %w %h   its width and height
+//   %cx %cy  its centre on the screen                       %ox %oy the client area's origin
+//   %i       the window's handle, in decimal                %p      its process id
+//   %t       its title as compared with the region file's   %%      a percent sign
+std::string FormatOutput(const std::string& format, const FoundRegion& found);
