@@ -17,7 +17,10 @@ class HungProcess {
  public:
   HungProcess()
       : ready_(::CreateEventA(nullptr, TRUE, FALSE, EventName().c_str())),
-        process_("\"" + test::BesideThisProgram("hung_window.exe") + "\" " + EventName()) {}
+        process_("\"" + test::BesideThisProgram("hung_window.exe") + "\" " + EventName()) {
+    // Its window shows before it stops answering: the event says it has.
+    ::WaitForSingleObject(ready_.Get(), 10000);
+  }
 
   ui::WindowHandle Window() const { return process_.Handle(); }
 
