@@ -42,7 +42,10 @@ build() {
   # Paths that reach the programs (__FILE__ in the headers we use) read the same from any checkout.
   local prefix_map="-ffile-prefix-map=$root=. -ffile-prefix-map=$dir=build"
   echo "=== release: build $dir"
+  # Optimised for size: the programs spend their time in the system's drawing and copying, not in
+  # their own code, and each 32-bit program must stay under 400 KB.
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$2" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
     -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map" \
     -DCMAKE_EXE_LINKER_FLAGS="-s -Wl,--no-insert-timestamp" >/dev/null
   cmake --build "$dir" -j2 --target "${tools[@]}"
