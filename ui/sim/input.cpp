@@ -84,6 +84,18 @@ Input CloseRequest() {
   return input;
 }
 
+Input Quit() {
+  Input input;
+  input.What = Input::Kind::Quit;
+  return input;
+}
+
+Input TakeMouse() {
+  Input input;
+  input.What = Input::Kind::MouseTaken;
+  return input;
+}
+
 Input Check(std::function<void()> look) {
   Input input;
   input.What = Input::Kind::Check;
