@@ -109,7 +109,7 @@ if mountpoint -q "$full_disk" || mount -t tmpfs -o size=64k zonepick-full-disk "
 fi
 
 # GoogleTest ends with "[  PASSED  ] N tests." and, when some failed, "[  FAILED  ] F tests".
-for unit in win32_tests label_form_tests; do
+for unit in win32_tests label_form_tests zonepick_form_tests; do
   run_suite "$unit" 1200 "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/$unit.exe"
   good=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' "$logs/$unit.log" | tail -1)
   bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?,.*/\1/p' "$logs/$unit.log" | tail -1)

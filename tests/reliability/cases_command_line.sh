@@ -91,7 +91,7 @@ rel_row read-only 'The file is read-only'
 rel_cells cell_read_only
 
 cell_held_open() {
-  REL_SETUP=held rel_file_cell "$(rel_in_dir region.txt)" refused "Access denied"
+  REL_SETUP=held rel_file_cell "$(rel_in_dir region.txt)" refused "Sharing violation"
 }
 rel_row held-open 'The file is held open, with no sharing, by another program'
 rel_cells cell_held_open

@@ -471,12 +471,13 @@ TEST_F(DragAidsTest, ADragWhoseMouseIsTakenEndsWithoutItsRelease) {
   };
   const Case cases[] = {{"another window takes the capture", [&] { taker.TakeNow(); }},
                         {"the form hides", [&] { form_.Hide(); }}};
+  std::vector<std::string> heard;
+  image_.OnMouseCancel = [&] { heard.push_back("cancel"); };
+  image_.OnMouseUp = [&](ui::MouseButton, ui::ShiftState, std::int32_t, std::int32_t) {
+    heard.push_back("up");
+  };
   for (const Case& c : cases) {
-    std::vector<std::string> heard;
-    image_.OnMouseCancel = [&] { heard.push_back("cancel"); };
-    image_.OnMouseUp = [&](ui::MouseButton, ui::ShiftState, std::int32_t, std::int32_t) {
-      heard.push_back("up");
-    };
+    heard.clear();
     form_.Show();
     Settle();
     ::SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 80));
@@ -493,12 +494,11 @@ TEST_F(DragAidsTest, ADragWhoseMouseIsTakenEndsWithoutItsRelease) {
     EXPECT_EQ(heard, std::vector<std::string>{"cancel"}) << c.what;
   }
   // A drag that ends with its release is no cancelled one.
-  std::vector<std::string> heard;
-  image_.OnMouseCancel = [&] { heard.push_back("cancel"); };
+  heard.clear();
   form_.Show();
   ::SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 80));
   ::SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(140, 90));
-  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(heard, std::vector<std::string>{"up"});
 }
 
 }  // namespace
