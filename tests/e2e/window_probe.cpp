@@ -1,5 +1,7 @@
 // e2e_probe.exe exstyle CLASS TITLE   prints the extended style of that window as 0x........
 // e2e_probe.exe close CLASS TITLE     posts WM_CLOSE to it, as the task bar's close does
+// e2e_probe.exe quit CLASS TITLE      posts WM_QUIT to its thread, as a program that ends others
+//                                     politely may
 // e2e_probe.exe watch                 prints "ready", then until ended a line for each dialog box
 //                                     that shows and each that goes (see PrintBox)
 // e2e_probe.exe answer HWND ID        ends that box as a press of its button ID would (1 OK)
@@ -132,7 +134,7 @@ HWND FindVisible(const char* class_name, const char* title) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: e2e_probe exstyle|close CLASS TITLE | watch | answer HWND ID |"
+               "usage: e2e_probe exstyle|close|quit CLASS TITLE | watch | answer HWND ID |"
                " hold FILE SECONDS\n");
   return 64;
 }
@@ -155,5 +157,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(argv[1], "close") == 0) return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  if (std::strcmp(argv[1], "quit") == 0) {
+    return PostThreadMessageA(GetWindowThreadProcessId(window, nullptr), WM_QUIT, 0, 0) ? 0 : 1;
+  }
   return Usage();
 }

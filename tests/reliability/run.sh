@@ -19,7 +19,7 @@ stop_workers() { for pid in "${workers[@]}"; do kill -- -"$pid" 2>/dev/null || t
 trap stop_workers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-display=100
+display=${ZP_DISPLAY_FIRST:-100}
 for tool in ${REL_TOOLS_RUN:-${REL_TOOLS[*]}}; do
   # A process group of its own, so that stopping this script stops everything a worker started.
   ZP_DISPLAY_FIRST=$display setsid "$here/worker.sh" "$tool" >"$logs/$tool.log" 2>&1 &
