@@ -122,13 +122,10 @@ void PickerForm::GrabImageMouseUp(ui::MouseButton, ui::ShiftState, std::int32_t 
   if (EndX > StartX && EndY > StartY && App().ParamCount() > 0) CompleteSelection();
 }
 
-// The mouse was taken before the release (a box opened, another window took it): the band goes as
-// the release would have taken it, and the drag selects nothing. The end meets the start again, so
-// no later drawing of the band can bring it back.
+// The mouse was taken before the release (a box opened, another window took it): no release will
+// come, so the band goes here and the drag selects nothing.
 void PickerForm::GrabImageMouseCancel() {
-  DrawRubberBand();
-  EndX = StartX;
-  EndY = StartY;
+  ui::CancelRubberBand(GrabImage->GetCanvas(), StartX, StartY, EndX, EndY);
 }
 
 void PickerForm::FormClose(ui::CloseAction& action) {

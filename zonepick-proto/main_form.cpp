@@ -104,13 +104,10 @@ void TMainForm::Image1MouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, s
 }
 
 // The mouse was taken before the release: the band goes, nothing is selected or cropped, and the
-// capture stays for the next drag. The end meets the start again, so no later drawing of the band
-// can bring it back.
+// capture stays for the next drag.
 void TMainForm::Image1MouseCancel() {
   if (!Grabbed) return;
-  DrawRubberBand();
-  EndX = StartX;
-  EndY = StartY;
+  ui::CancelRubberBand(Image1->GetCanvas(), StartX, StartY, EndX, EndY);
 }
 
 // The readout and the loupe promise a selection, so they show only while a release would make one.
