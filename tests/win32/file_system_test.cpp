@@ -16,6 +16,7 @@
 #include <sddl.h>
 // clang-format on
 
+#include "tests/win32/file_contents.h"
 #include "ui/atomic_write.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/long_path.h"
@@ -24,19 +25,10 @@
 
 namespace {
 
+using test::ReadAll;
+
 bool Exists(const std::string& name) {
   return ::GetFileAttributesW(win32::ExtendedLengthPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string ReadAll(const std::string& name) {
-  win32::FileHandle file(::CreateFileW(win32::ExtendedLengthPath(name).c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-  if (!file.Valid()) return "<cannot open>";
-  std::string bytes(4096, '\0');
-  DWORD read = 0;
-  ::ReadFile(file.Get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-  bytes.resize(read);
-  return bytes;
 }
 
 DWORD Attributes(const std::string& name) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/file_contents.h"
 #include "tests/win32/mouse_taker.h"
 #include "tests/win32/shown_pixels.h"
 #include "tests/win32/test_thread.h"
@@ -19,16 +20,7 @@
 
 namespace {
 
-std::string ReadAll(const std::string& name) {
-  win32::FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                       OPEN_EXISTING, 0, nullptr));
-  if (!file.Valid()) return "<cannot open>";
-  std::string bytes(4096, '\0');
-  DWORD read = 0;
-  ::ReadFile(file.Get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-  bytes.resize(read);
-  return bytes;
-}
+using test::ReadAll;
 
 void WriteAll(const std::string& name, const std::string& bytes) {
   win32::FileHandle file(
