@@ -91,28 +91,20 @@ bool operator==(FILETIME a, FILETIME b) {
   return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
 }
 
-// A symbolic link at link_name leading to target (relative to the link's folder). Windows makes it
-// with the right to (or in developer mode); Wine's CreateSymbolicLinkW answers yes and makes
-// nothing, while its files are the Unix files, so there the Unix ln makes it. False when neither
-// could.
-bool MakeSymbolicLink(const std::string& link_name, const std::string& target) {
-  const std::wstring link = win32::ExtendedLengthPath(link_name);
-  if (::CreateSymbolicLinkW(link.c_str(), win32::FromUtf8(target).c_str(),
-                            SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
-      ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    return true;
-  }
+// Runs a Unix program on the Wine side, where Windows programs can start Unix ones, with the unix
+// name of a file of ours as its last argument; false when this is no Wine or the program could not
+// start. Returns at once: the caller waits for what the program does.
+bool RunOnUnix(const std::wstring& program_and_options, const std::wstring& file) {
   using UnixName = char*(CDECL*)(const wchar_t*);
   const FARPROC exported =
       ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
   // Through void*: a function pointer of one type converts to another only so without a warning.
   const auto unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void*>(exported));
   if (!unix_name) return false;
-  char* unix_link = unix_name(link.c_str());
-  if (!unix_link) return false;
-  std::wstring command =
-      L"Z:\\bin\\ln -s " + win32::FromUtf8(target) + L" " + win32::FromUtf8(unix_link);
-  ::HeapFree(::GetProcessHeap(), 0, unix_link);
+  char* unix_file = unix_name(file.c_str());
+  if (!unix_file) return false;
+  std::wstring command = L"Z:\\bin\\" + program_and_options + L" " + win32::FromUtf8(unix_file);
+  ::HeapFree(::GetProcessHeap(), 0, unix_file);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
@@ -122,12 +114,54 @@ bool MakeSymbolicLink(const std::string& link_name, const std::string& target) {
   }
   const win32::KernelHandle started(process.hProcess);
   const win32::KernelHandle thread(process.hThread);
+  return true;
+}
+
+// Whether the name is there (or gone, as asked) within two seconds.
+bool ThereWithin(const std::wstring& name, bool there) {
   for (int tries = 0; tries < 100; ++tries) {
-    if (::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    if ((::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) == there) return true;
     ::Sleep(20);
   }
   return false;
 }
+
+// A symbolic link for one test, removed with it. Windows makes it with the right to (or in
+// developer mode). Wine's CreateSymbolicLinkW answers yes and makes nothing, and its DeleteFileW
+// deletes the file a link leads to rather than the link, while its files are the Unix files: there
+// the Unix ln and rm make and remove it.
+class SymbolicLink {
+ public:
+  // target relative to the link's folder, with "/".
+  SymbolicLink(const std::string& link_name, const std::string& target)
+      : link_(win32::ExtendedLengthPath(link_name)) {
+    if (::CreateSymbolicLinkW(link_.c_str(), win32::FromUtf8(target).c_str(),
+                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        ::GetFileAttributesW(link_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      made_ = true;
+      return;
+    }
+    on_unix_ = RunOnUnix(L"ln -s " + win32::FromUtf8(target), link_) && ThereWithin(link_, true);
+    made_ = on_unix_;
+  }
+  ~SymbolicLink() {
+    if (!made_) return;
+    if (!on_unix_) {
+      ::DeleteFileW(link_.c_str());
+    } else if (RunOnUnix(L"rm -f", link_)) {
+      ThereWithin(link_, false);
+    }
+  }
+  SymbolicLink(const SymbolicLink&) = delete;
+  SymbolicLink& operator=(const SymbolicLink&) = delete;
+
+  bool Made() const { return made_; }
+
+ private:
+  std::wstring link_;
+  bool made_ = false;
+  bool on_unix_ = false;
+};
 
 struct FindTraits {
   using Handle = HANDLE;
@@ -172,7 +206,9 @@ class FileSystemTest : public ::testing::Test {
   FileSystemTest() {
     std::string temp(MAX_PATH + 1, '\0');
     temp.resize(::GetTempPathA(DWORD(temp.size()), temp.data()));
-    folder_ = temp + "zonepick-win32-tests-" + std::to_string(::GetCurrentProcessId());
+    // Wine gives a process the same small id run after run: the time keeps folders apart.
+    folder_ = temp + "zonepick-win32-tests-" + std::to_string(::GetCurrentProcessId()) + "-" +
+              std::to_string(::GetTickCount64());
     ::CreateDirectoryA(folder_.c_str(), nullptr);
   }
   ~FileSystemTest() override { RemoveTree(win32::ExtendedLengthPath(folder_)); }
@@ -442,7 +478,8 @@ TEST_F(FileSystemTest, AtomicWriteThroughASymbolicLinkReplacesTheFileItLeadsTo) 
   const std::string real = Path("data\\real.txt");
   const std::string link = Path("region.txt");
   WriteFile(real, "old");
-  if (!MakeSymbolicLink(link, "data/real.txt")) {
+  const SymbolicLink made(link, "data/real.txt");
+  if (!made.Made()) {
     GTEST_SKIP() << "no symbolic link can be made here (Windows without the right to)";
   }
   const auto real_file = Information(real);

@@ -3,7 +3,6 @@
 // a box that takes the mouse in the middle of a drag end up.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -184,23 +183,24 @@ TEST_F(ZonepickFormTest, AQuitEndsTheToolAsAnAbortUntilARegionIsSaved) {
   }
 }
 
-// Ended by a quit, the box before the grab is not taken for OK: the form never hides for the wait
-// of five seconds. (It hides for a moment as it is destroyed.)
+// Ended by a quit, the box before the grab is not taken for OK: the form never hides for the grab
+// and comes back after it. (It hides, for a moment or two under Wine, as it is destroyed.)
 TEST_F(ZonepickFormTest, AQuitAtTheBoxBeforeTheGrabEndsTheToolWithoutTheGrab) {
-  int longest_hidden_ms = 0;
+  bool hidden = false, back = false;
   const int exit_code = Run([&](Person& p) {
     p.Ok(p.Box("Information"));
     const HWND form = p.Form();
     p.Key(VK_F7);
     if (!p.Box("Information")) return;
     p.Quit();
-    for (int hidden_ms = 0; !ended_ && ::IsWindow(form); ::Sleep(20)) {
-      hidden_ms = ::IsWindowVisible(form) ? 0 : hidden_ms + 20;
-      longest_hidden_ms = std::max(longest_hidden_ms, hidden_ms);
+    for (; !ended_ && ::IsWindow(form); ::Sleep(20)) {
+      const bool visible = ::IsWindowVisible(form) != FALSE;
+      back |= hidden && visible;
+      hidden |= !visible;
     }
   });
   EXPECT_EQ(exit_code, 1);
-  EXPECT_LT(longest_hidden_ms, 2000);
+  EXPECT_FALSE(back);
 }
 
 // The top-left part of the picture, where the band and the drag aids of DragWithoutRelease lie and
