@@ -432,7 +432,7 @@ TEST_F(FileSystemTest, AtomicWriteKeepsTheAttributesAndTheSecuritySetOnTheFile) 
 TEST_F(FileSystemTest, AtomicWriteKeepsTheCreationTime) {
   const std::string name = Path("region.txt");
   WriteFile(name, "old");
-  const FILETIME long_ago{0x2AC18000, 0x01C0A9D6};  // 1 January 2001
+  const FILETIME long_ago{0xC89DC000, 0x01C07385};  // 1 January 2001, 00:00 UTC
   SetCreationTime(name, long_ago);
   if (!(CreationTime(name) == long_ago)) {
     GTEST_SKIP() << "this file system keeps no creation time that is set (Wine on Linux)";
