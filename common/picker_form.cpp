@@ -10,6 +10,8 @@ namespace common {
 namespace {
 
 constexpr int kActivationWaitMs = 5000;
+constexpr int kExitFinished = 0;
+constexpr int kExitAborted = 1;
 
 ui::FormSettings PickerFormSettings(ui::BorderStyle border) {
   ui::FormSettings settings;
@@ -39,13 +41,14 @@ PickerForm::PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSour
   };
   GrabImage->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x,
                                 std::int32_t y) { GrabImageMouseUp(b, s, x, y); };
+  GrabImage->OnMouseCancel = [this] { GrabImageMouseCancel(); };
   form_->OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+  App().SetExitCode(kExitAborted);
 }
 
 void PickerForm::CheckFileArgument() {
   if (App().ParamCount() != 0) return;
   Tell("Usage: " + ExtractFileName(App().ParamStr(0)) + " file-name");
-  App().SetExitCode(1);
   App().Terminate();
 }
 
@@ -72,13 +75,14 @@ void PickerForm::FinishIfSaved() {
 }
 
 void PickerForm::Abort() {
-  App().SetExitCode(1);
+  App().SetExitCode(kExitAborted);
   App().Terminate();
 }
 
 void PickerForm::SaveRegion(const ui::FileName& file_name, const std::string& identity_line) {
   WriteRegionFile(desktop_.Files(), file_name, identity_line, StartX, StartY, EndX, EndY);
   RegionSaved = true;
+  App().SetExitCode(kExitFinished);
 }
 
 std::string PickerForm::IdentityLine() const {
@@ -116,6 +120,12 @@ void PickerForm::GrabImageMouseUp(ui::MouseButton, ui::ShiftState, std::int32_t 
   ui::NormaliseSpan(StartX, EndX, x);
   ui::NormaliseSpan(StartY, EndY, y);
   if (EndX > StartX && EndY > StartY && App().ParamCount() > 0) CompleteSelection();
+}
+
+// The mouse was taken before the release (a box opened, another window took it): no release will
+// come, so the band goes here and the drag selects nothing.
+void PickerForm::GrabImageMouseCancel() {
+  ui::CancelRubberBand(GrabImage->GetCanvas(), StartX, StartY, EndX, EndY);
 }
 
 void PickerForm::FormClose(ui::CloseAction& action) {

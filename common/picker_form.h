@@ -22,7 +22,9 @@ class PickerForm {
 
  protected:
   // Creates the maximised red form captioned "Zonepick" and its picture, GrabImage, with the mouse
-  // handlers and the close handler bound.
+  // handlers and the close handler bound. From here on the exit code tells the script whether a
+  // region was saved: 1 until the first save, so that every way of ending but the person's finish
+  // (F9, a quit message from another program) is an abort, and 0 after it unless the person aborts.
   PickerForm(ui::Desktop& desktop, ui::BorderStyle border, CaptureSource capture_source);
 
   ui::Application& App() { return desktop_.App(); }
@@ -34,8 +36,8 @@ class PickerForm {
   // This edition's box for a message to the person.
   virtual void Tell(const std::string& text) = 0;
 
-  // Without the file argument: the usage box, and the end with exit code 1 once the run loop
-  // gets there (no file is ever written, and a script must not take that for success).
+  // Without the file argument: the usage box, and the end, with exit code 1 as nothing was saved,
+  // once the run loop gets there.
   void CheckFileArgument();
   // Hides the form, waits while the person activates the target, captures it into the picture and
   // comes back stay-on-top.
@@ -51,6 +53,7 @@ class PickerForm {
   void GrabImageMouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y);
   void GrabImageMouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x,
                         std::int32_t y);
+  void GrabImageMouseCancel();
   void FormClose(ui::CloseAction& action);
 
   ui::Image* GrabImage = nullptr;

@@ -130,6 +130,34 @@ TEST_F(WriteFileAtomicallyTest, AReadOnlyFileIsRefusedWithAccessDeniedAndKept) {
   }
 }
 
+// A replace puts a new file under the name: a link named so would become a plain file, and the
+// file's other names would keep the old content. So a link is written through to the file it leads
+// to, replaced beside it, and a file with other names is written in place.
+TEST_F(WriteFileAtomicallyTest, LinksKeepLeadingToTheFileWithTheNewContent) {
+  files.folders.insert("C:\\data");
+  files.files["C:\\data\\real.txt"] = "previous";
+  files.symbolic_links[kName] = "C:\\data\\real.txt";
+  files.files.erase(kName);
+  Write();
+  EXPECT_EQ(files.files["C:\\data\\real.txt"], "new bytes");
+  EXPECT_EQ(files.symbolic_links[kName], "C:\\data\\real.txt") << "the link stays a link";
+  EXPECT_THAT(Names(), ElementsAre("C:\\data\\real.txt"));
+
+  files.files["C:\\data\\other.txt"] = "new bytes";
+  files.hard_links.push_back({"C:\\data\\real.txt", "C:\\data\\other.txt"});
+  // A folder full of leftovers would make a replace take another name: in place, none is tried.
+  files.stale_files_ahead = 1;
+  ui::WriteFileAtomically(files, {kName, kName}, "newest");
+  EXPECT_EQ(files.files["C:\\data\\real.txt"], "newest");
+  EXPECT_EQ(files.files["C:\\data\\other.txt"], "newest") << "the other name sees it";
+  EXPECT_THAT(Names(), ElementsAre("C:\\data\\other.txt", "C:\\data\\real.txt"));
+
+  // A read-only file behind the link is refused as any read-only file.
+  files.read_only_files.insert("C:\\data\\real.txt");
+  EXPECT_THAT(WriteError(), HasSubstr("Access is denied"));
+  EXPECT_EQ(files.files["C:\\data\\real.txt"], "newest");
+}
+
 TEST_F(WriteFileAtomicallyTest, AnEmptyNameSaysSo) {
   EXPECT_EQ(WriteError(""), "Cannot write file \"\": No file name was given");
   EXPECT_THAT(Names(), ElementsAre(kName));

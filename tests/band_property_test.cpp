@@ -1,5 +1,6 @@
-// Any mouse input over the main tool's picture: whenever every button is up again the picture is
-// exactly the capture, and a written region is normalised and complete.
+// Any mouse input over the main tool's picture, the mouse now and then taken from it: whenever
+// every button is up again, and whenever the mouse was taken, the picture is exactly the capture,
+// and a written region is normalised and complete.
 #include <gtest/gtest.h>
 
 #include "tests/fixtures.h"
@@ -20,7 +21,7 @@ std::pair<long long, long long> Extent(const std::string& file) {
   return {std::stoll((*lines)[4]), std::stoll((*lines)[5])};
 }
 
-TEST(BandProperty, EveryReleaseLeavesThePictureAsCapturedAndTheRegionNormalised) {
+TEST(BandProperty, EveryReleaseAndLossLeavesThePictureAsCapturedAndTheRegionNormalised) {
   property::Random random;
   const int cases = property::Cases(2000);
   int releases = 0;
@@ -29,12 +30,13 @@ TEST(BandProperty, EveryReleaseLeavesThePictureAsCapturedAndTheRegionNormalised)
     run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(
         fixtures::Target("small", {10, 10, 10 + kWidth, 10 + kHeight})));
     run.Grab();
-    property::RandomMouse mouse(random, kWidth, kHeight);
+    property::RandomMouse mouse(random, kWidth, kHeight, /*far=*/true, /*taken=*/true);
     const int steps = static_cast<int>(random.Between(1, 40));
     for (int step = 0; step < steps; ++step) {
       const sim::Input input = mouse.Next();
       run.Then(input);
-      if (input.What != sim::Input::Kind::MouseUp || !mouse.AllUp()) continue;
+      const bool all_up = input.What == sim::Input::Kind::MouseUp && mouse.AllUp();
+      if (!all_up && input.What != sim::Input::Kind::MouseTaken) continue;
       run.Then(sim::Check([&run, &releases, i, step] {
         ++releases;
         const auto& picture = *run.desktop->Picture();
@@ -52,7 +54,8 @@ TEST(BandProperty, EveryReleaseLeavesThePictureAsCapturedAndTheRegionNormalised)
     run.Go();
     ASSERT_TRUE(run.desktop->StillRunning()) << "case " << i;
   }
-  property::Report("band over the picture (" + std::to_string(releases) + " releases)", cases);
+  property::Report("band over the picture (" + std::to_string(releases) + " releases and losses)",
+                   cases);
 }
 
 }  // namespace

@@ -190,6 +190,59 @@ TEST(ProtoSelection, TheBandFollowsTheLeftButtonAndIsGoneBeforeTheCrop) {
   ExpectCaptureFrom(run.Picture(), 10, 10, 190, 140);
 }
 
+// A drag whose mouse is taken before the release (another window captures it, the form hides for a
+// grab) ends as a cancelled one: the band is gone and the release neither writes nor crops, while
+// the capture stays selectable and its crop holds no trace of the band.
+TEST(ProtoSelection, ADragThatLosesTheMouseLeavesTheCaptureAsItWas) {
+  Proto run;
+  bool band_shown = false;
+  run.PressGrab().Then({sim::Press(10, 10), sim::Move(200, 150), sim::Check([&] {
+                          band_shown = run.Picture().Pixel(10, 10) != fixtures::TargetPixel(10, 10);
+                        }),
+                        sim::TakeMouse(), sim::Check([&] {
+                          ExpectCaptureFrom(run.Picture(), 0, 0, 400, 300);
+                          EXPECT_FALSE(run.desktop->MainForm().GetImage()->Aids());
+                        }),
+                        sim::Move(250, 250), sim::Release(250, 250), sim::Check([&] {
+                          ExpectCaptureFrom(run.Picture(), 0, 0, 400, 300);
+                          EXPECT_EQ(run.File(kFile), "<none>");
+                        })});
+  run.Select(10, 20, 110, 70).Go();
+  EXPECT_TRUE(band_shown);
+  EXPECT_THAT(run.Boxes(), ElementsAre(kConfirmBox));
+  EXPECT_EQ(run.File(kFile), "10 20 110 70");
+  ExpectCaptureFrom(run.Picture(), 10, 20, 100, 50);
+}
+
+// The readout and the loupe promise a selection: a left drag shows them only after a grab, until
+// the selection's crop.
+TEST(ProtoSelection, TheAidsShowOnlyWhileAReleaseWouldSelect) {
+  Proto run;
+  std::vector<bool> shown;
+  const auto drag_and_look = [&] {
+    return std::vector<sim::Input>{
+        sim::Press(10, 10), sim::Move(60, 50), sim::Check([&] {
+          shown.push_back(run.desktop->MainForm().GetImage()->Aids().has_value());
+        }),
+        sim::Release(60, 50)};
+  };
+  run.Then(drag_and_look());
+  run.PressGrab().Then(drag_and_look()).Then(drag_and_look());
+  run.PressGrab().Then(drag_and_look()).Go();
+  EXPECT_THAT(shown, ElementsAre(false, true, false, true));
+}
+
+// A quit message ends the prototype as every other end does, with exit code 0: it has no abort.
+TEST(ProtoFaults, AQuitEndsTheToolWithExitCode0) {
+  for (const bool selected : {false, true}) {
+    Proto run;
+    if (selected) run.PressGrab().Select(10, 20, 110, 70);
+    run.Then(sim::Quit()).Go();
+    EXPECT_EQ(run.Outcome(), 0) << selected;
+    EXPECT_EQ(run.desktop->Log().back(), "quit") << selected;
+  }
+}
+
 // The selection overlaps the place it is copied to; one that starts left of or above the picture
 // lies before it, where a copy that read pixels it had already overwritten would show.
 TEST(ProtoCrop, KeepsExactlyTheSelectedPixels) {

@@ -1,6 +1,8 @@
 // Random mouse input over a picture for the property tests, as a real mouse gives it: presses of
 // buttons that are up, releases of buttons that are down, moves that report the buttons held, of
-// any button, anywhere the system can report (16-bit positions), mostly near the picture.
+// any button, anywhere the system can report (16-bit positions), mostly near the picture; and, if
+// asked for, now and then the mouse taken from the picture (a box opens, another window captures
+// it) while the buttons stay as they are.
 #pragma once
 
 #include "tests/property.h"
@@ -11,10 +13,12 @@ namespace property {
 class RandomMouse {
  public:
   // far: now and then a position far beyond the picture, as far as the system reports.
-  RandomMouse(Random& random, std::int32_t width, std::int32_t height, bool far = true)
-      : random_(random), width_(width), height_(height), far_(far) {}
+  RandomMouse(Random& random, std::int32_t width, std::int32_t height, bool far = true,
+              bool taken = false)
+      : random_(random), width_(width), height_(height), far_(far), taken_(taken) {}
 
   sim::Input Next() {
+    if (taken_ && random_.OneIn(12)) return sim::TakeMouse();
     const std::int32_t x = Position(width_), y = Position(height_);
     const auto button = static_cast<ui::MouseButton>(random_.Between(0, 2));
     const ui::ShiftState bit = ui::ssLeft << static_cast<int>(button);
@@ -46,6 +50,7 @@ class RandomMouse {
   std::int32_t width_;
   std::int32_t height_;
   bool far_;
+  bool taken_;
   ui::ShiftState held_ = 0;
 };
 

@@ -69,6 +69,8 @@ TEST(KeysKeys, StateTable) {
           {true, sim::CloseRequest(), 0, "terminate"},
           {true, sim::Key(ui::kKeyF9), 1, "terminate"},
           {true, sim::Key(ui::kKeyF7), -1, kSelectBox},
+          {false, sim::Quit(), 1, "quit"},
+          {true, sim::Quit(), 0, "quit"},
       },
       [](Keys& run) { run.Grab(); });
 }

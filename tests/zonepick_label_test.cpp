@@ -94,6 +94,8 @@ TEST(LabelClicks, StateTable) {
           {true, sim::ClickLabel(ui::MouseButton::Left), -1, "sleep 100"},
           {false, sim::CloseRequest(), -1, kRemindBox},
           {true, sim::CloseRequest(), 0, "terminate"},
+          {false, sim::Quit(), 1, "quit"},
+          {true, sim::Quit(), 0, "quit"},
       },
       [](Label& run) { run.GrabAndWait(); });
 }

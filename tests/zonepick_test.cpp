@@ -92,13 +92,17 @@ TEST(ZonepickKeys, StateTable) {
       {State::Started, sim::CloseRequest(), -1, kRemindBox},
       {State::Started, sim::Key(ui::kKeyF7, ui::ssShift), -1, kSelectBox},
       {State::Started, sim::Key('A'), -1, "form shown"},
+      {State::Started, sim::Quit(), 1, "quit"},
       {State::Captured, sim::Key(ui::kKeyF8), -1, kRemindBox},
       {State::Captured, sim::Key(ui::kKeyF9), 1, "terminate"},
       {State::Captured, sim::CloseRequest(), -1, kRemindBox},
+      {State::Captured, sim::Quit(), 1, "quit"},
       {State::Saved, sim::Key(ui::kKeyF8), 0, "terminate"},
       {State::Saved, sim::Key(ui::kKeyF9), 1, "terminate"},
       {State::Saved, sim::CloseRequest(), 0, "terminate"},
+      {State::Saved, sim::Quit(), 0, "quit"},
       {State::SavedThenCaptured, sim::Key(ui::kKeyF8), 0, "terminate"},
+      {State::SavedThenCaptured, sim::Quit(), 0, "quit"},
   };
   for (const auto& c : cases) {
     Zonepick run;
@@ -110,8 +114,8 @@ TEST(ZonepickKeys, StateTable) {
     const auto line = static_cast<int>(&c - cases);
     EXPECT_EQ(code, c.exit_code) << "case " << line;
     EXPECT_EQ(run.desktop->Log().back(), c.last_line) << "case " << line;
-    if (c.exit_code == 1) {
-      EXPECT_THAT(run.LogFrom("terminate"), ElementsAre("terminate")) << "no box on abort";
+    if (c.exit_code != -1) {
+      EXPECT_THAT(run.LogFrom(c.last_line), ElementsAre(c.last_line)) << "no box at the end";
     }
   }
 }
@@ -417,6 +421,119 @@ TEST(ZonepickFaults, ACloseRequestWhileABoxIsOpenIsHandledAsAnyOther) {
   EXPECT_EQ(during_dialog.Outcome(), 0);
   EXPECT_EQ(during_dialog.File(),
             "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n10\r\n10\r\n");
+}
+
+// A quit message that ends a box ends the tool there: nothing after the box happens as if the
+// person had answered it, and the exit code says whether a region had been saved before.
+TEST(ZonepickQuit, AQuitWhileABoxIsOpenEndsTheToolWhereItIs) {
+  const std::string kQuitEnds = "box ended by a quit";
+  const std::string kPrevious = "previous";
+  const std::string kSaved =
+      "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n10\r\n10\r\n10\r\n10\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(Zonepick&)> before;  // the steps up to the box the quit ends
+    std::string log_from;
+    std::vector<std::string> log;
+    int exit_code;
+    std::string file;
+  } cases[] = {
+      {"the start box: the creation goes no further",
+       [](Zonepick&) {},
+       "form to front",
+       {"form to front", kInstructions + kRegionFile, kQuitEnds},
+       1,
+       kPrevious},
+      {"the hide notice: no hiding, no wait, no capture",
+       [](Zonepick& run) { run.Grab(); },
+       kHideBox,
+       {kHideBox, kQuitEnds},
+       1,
+       kPrevious},
+      {"the title dialog: nothing written",
+       [](Zonepick& run) { run.Grab().Select(10, 10, 20, 20); },
+       "input box",
+       {"input box Edit Window Title: Untitled - Notepad", kQuitEnds},
+       1,
+       kPrevious},
+      {"the title dialog of a later selection: the earlier region stays",
+       [](Zonepick& run) { run.Grab().Select(10, 10, 20, 20).Select(30, 30, 60, 60); },
+       kCreatedBox,
+       {kCreatedBox, "input box Edit Window Title: Untitled - Notepad", kQuitEnds},
+       0,
+       kSaved},
+      {"the confirmation: the region is saved already",
+       [](Zonepick& run) { run.Grab().Select(10, 10, 20, 20).Then(sim::Quit().DuringBox(1)); },
+       kCreatedBox,
+       {kCreatedBox, kQuitEnds},
+       0,
+       kSaved},
+      {"the error box: no Cancel, no further box",
+       [](Zonepick& run) {
+         run.desktop->Files().read_only_files.insert(kRegionFile);
+         run.Grab().Select(10, 10, 20, 20).Then(sim::Quit().DuringBox(1));
+       },
+       "error box",
+       {"error box (OK, Cancel) Zonepick: Cannot write file \"" + kRegionFile +
+            "\": Access is denied.",
+        kQuitEnds},
+       1,
+       kPrevious},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    run.desktop->Files().files[kRegionFile] = kPrevious;
+    c.before(run);
+    // Anything the person would do next must not happen.
+    run.Then(sim::Quit().DuringBox()).Then(sim::Key(ui::kKeyF7)).Go();
+    EXPECT_EQ(run.LogFrom(c.log_from), c.log) << c.what;
+    EXPECT_EQ(run.Outcome(), c.exit_code) << c.what;
+    EXPECT_EQ(run.File(), c.file) << c.what;
+  }
+}
+
+// A drag whose mouse is taken before the release (a box opens, another window captures the mouse)
+// ends as a cancelled one: the band is gone, the aids are gone, the release selects nothing, and a
+// new drag selects as ever.
+TEST(ZonepickSelection, ADragThatLosesTheMouseLeavesThePictureAsCapturedAndSelectsNothing) {
+  struct Case {
+    const char* what;
+    sim::Input taker;
+    std::string last_box;
+  } cases[] = {
+      {"F8 before a save opens a box", sim::Key(ui::kKeyF8), kRemindBox},
+      {"another window captures the mouse", sim::TakeMouse(), kSelectBox},
+  };
+  for (const auto& c : cases) {
+    Zonepick run;
+    bool band_shown = false, picture_as_captured = false, aids_gone = false;
+    const auto as_captured = [&run] {
+      const auto& picture = *run.desktop->Picture();
+      for (std::int32_t y = 0; y < picture.Height(); ++y)
+        for (std::int32_t x = 0; x < picture.Width(); ++x)
+          if (picture.Pixel(x, y) != fixtures::TargetPixel(x, y)) return false;
+      return true;
+    };
+    run.Grab().Then({sim::Press(10, 10), sim::Move(120, 100),
+                     sim::Check([&] { band_shown = !as_captured(); }), c.taker, sim::Check([&] {
+                       picture_as_captured = as_captured();
+                       aids_gone = !run.desktop->MainForm().GetImage()->Aids();
+                     }),
+                     sim::Move(150, 150), sim::Release(150, 150)});
+    run.Then(sim::Check([&] {
+      EXPECT_TRUE(as_captured()) << c.what << ": moves after the loss draw nothing";
+      EXPECT_EQ(run.desktop->Log().back(), c.last_box) << c.what << ": the release selects nothing";
+    }));
+    run.Select(30, 40, 130, 100).Go();
+    EXPECT_TRUE(band_shown) << c.what;
+    EXPECT_TRUE(picture_as_captured) << c.what;
+    EXPECT_TRUE(aids_gone) << c.what;
+    EXPECT_THAT(fixtures::LinesStartingWith(*run.desktop, "input box"), ::testing::SizeIs(1))
+        << c.what;
+    EXPECT_EQ(run.File(),
+              "notepad.exe|Notepad|Untitled - Notepad\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
+        << c.what;
+  }
 }
 
 // While the left button drags, the readout says what the file will hold and the loupe follows the

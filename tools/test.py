@@ -214,6 +214,7 @@ def main():
         waiting = [
             unit("win32_tests"),
             unit("label_form_tests"),
+            unit("zonepick_form_tests"),
             TestSuite("e2e", [PYTHON, "tests/e2e/run.py"], 1800, count_summary, display(0)),
         ]
         waiting[0].before, waiting[0].after = full_disk, unmount_full_disk

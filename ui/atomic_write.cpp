@@ -55,11 +55,17 @@ std::string TemporaryNameBeside(const std::string& exact, std::uint32_t token) {
 
 void WriteFileAtomically(FileSystem& files, const FileName& name, const std::string& bytes) {
   if (name.Exact.empty()) throw InOutError("write", name.Shown, "No file name was given");
+  std::string target = name.Exact;
+  bool in_place = false;
+  if (const auto existing = files.Find(name.Exact)) {
+    target = existing->FinalName;
+    in_place = existing->Names > 1;
+  }
   std::string temporary;
-  auto file = CreateTemporary(files, name.Exact, temporary);
+  auto file = in_place ? nullptr : CreateTemporary(files, target, temporary);
   if (!file) {
     try {
-      WriteAndClose(*files.Create(name.Exact), bytes);
+      WriteAndClose(*files.Create(target), bytes);
     } catch (const InOutError& error) {
       ThrowFor(name, error);
     }
@@ -67,7 +73,7 @@ void WriteFileAtomically(FileSystem& files, const FileName& name, const std::str
   }
   try {
     WriteAndClose(*file, bytes);
-    files.Replace(temporary, name.Exact);
+    files.Replace(temporary, target);
   } catch (const InOutError& error) {
     file.reset();  // an open file cannot be removed
     files.Remove(temporary);

@@ -43,6 +43,9 @@ class Image {
   MouseEvent OnMouseDown;
   MouseMoveEvent OnMouseMove;
   MouseEvent OnMouseUp;
+  // A gesture that began on the picture ended without its release: the mouse was taken from it (a
+  // box opened, another window captured it, the form hid). The drag aids are gone already.
+  NotifyEvent OnMouseCancel;
   NotifyEvent OnClick;
 };
 

@@ -3,7 +3,9 @@
 // are used in full) and sim::FileSystem.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,14 @@ class OutputFile {
   virtual void Close() = 0;
 };
 
+// What writing over an existing file must know of it.
+struct ExistingFile {
+  // The file's own name, with the symbolic links on the way followed as the system resolves them.
+  std::string FinalName;
+  // How many names the file has: more than one when other names are hard links to it.
+  std::uint32_t Names = 1;
+};
+
 // Names here are exact names (FileName::Exact); errors name the file by the name given.
 class FileSystem {
  public:
@@ -55,13 +65,18 @@ class FileSystem {
   // The file's bytes, at most max_bytes of them from its start; throws InOutError ("read") when it
   // cannot be opened or read.
   virtual std::string Read(const std::string& name, std::size_t max_bytes) = 0;
-  // Creates the file, or empties it when it exists; a read-only file is refused (access denied).
+  // The file a name leads to, or nothing when there is none (or the system cannot open it to say).
+  virtual std::optional<ExistingFile> Find(const std::string& name) = 0;
+  // Creates the file, or empties it where it is when it exists, so it keeps what was set on it
+  // (attributes, security, creation time) and every name it has; a read-only file is refused
+  // (access denied).
   virtual std::unique_ptr<OutputFile> Create(const std::string& name) = 0;
   // Creates a file that does not exist yet; an existing one is refused (Cause::AlreadyExists) and
   // left as it is.
   virtual std::unique_ptr<OutputFile> CreateNew(const std::string& name) = 0;
-  // Puts from in place of to in one step, replacing to when it exists; a read-only to is refused
-  // (access denied).
+  // Puts from in place of to in one step, replacing to when it exists; the new content keeps the
+  // attributes, the security and the creation time set on to. A read-only to is refused (access
+  // denied). A link named to is replaced, not written through.
   virtual void Replace(const std::string& from, const std::string& to) = 0;
   virtual void Remove(const std::string& name) noexcept = 0;
 };

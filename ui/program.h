@@ -14,8 +14,13 @@ int RunProgram(Desktop& desktop) {
   Application& app = desktop.App();
   app.Initialize();
   app.SetTitle("Zonepick");
-  TForm main_form(desktop);
-  app.Run(main_form.Window());
+  try {
+    TForm main_form(desktop);
+    app.Run(main_form.Window());
+  } catch (const Abandoned&) {
+    // A box of the creation handler ended with the tool (a quit message came): the exit code is
+    // what the form had set by then.
+  }
   return app.ExitCode();
 }
 

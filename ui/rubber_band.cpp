@@ -10,6 +10,13 @@ void PrepareRubberBandPen(Canvas& canvas) {
   canvas.Pen.Color = clBlue;
 }
 
+void CancelRubberBand(Canvas& canvas, std::int32_t start_x, std::int32_t start_y,
+                      std::int32_t& end_x, std::int32_t& end_y) {
+  canvas.Rectangle(start_x, start_y, end_x, end_y);
+  end_x = start_x;
+  end_y = start_y;
+}
+
 void NormaliseSpan(std::int32_t& start, std::int32_t& end, std::int32_t release) {
   if (start < release) {
     end = release;

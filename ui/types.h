@@ -66,8 +66,9 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Leaves an event handler without an error box, when a modal box ended because the form that owned
-// it was closed: the tool is ending, and nothing after the box may happen any more.
+// Leaves an event handler without an error box, when a modal box ended unanswered because the tool
+// is ending (the form that owned it was closed, or a quit message came): nothing after the box may
+// happen any more.
 struct Abandoned {};
 
 }  // namespace ui

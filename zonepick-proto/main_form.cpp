@@ -36,6 +36,7 @@ TMainForm::TMainForm(ui::Desktop& desktop)
   Image1->OnMouseUp = [this](ui::MouseButton b, ui::ShiftState s, std::int32_t x, std::int32_t y) {
     Image1MouseUp(b, s, x, y);
   };
+  Image1->OnMouseCancel = [this] { Image1MouseCancel(); };
 
   ui::ButtonSettings button;
   button.Align = ui::Align::Bottom;
@@ -49,7 +50,7 @@ TMainForm::TMainForm(ui::Desktop& desktop)
 
 void TMainForm::FormCreate() {
   StartX = StartY = EndX = EndY = 0;
-  Grabbed = false;
+  SetGrabbed(false);
 }
 
 void TMainForm::GrabButtonClick() {
@@ -66,7 +67,7 @@ void TMainForm::GrabButtonClick() {
   const ui::Rect place = Image1->Bounds();
   Image1->SetBounds(
       {place.left, place.top, place.left + bitmap.Width(), place.top + bitmap.Height()});
-  Grabbed = true;
+  SetGrabbed(true);
   const ui::Rect screen = desktop_.ScreenRect();
   form_->SetBounds({0, 0, screen.Width(), screen.Height()});
   form_->SetStayOnTop(true);
@@ -99,7 +100,20 @@ void TMainForm::Image1MouseUp(ui::MouseButton, ui::ShiftState, std::int32_t x, s
   }
   Image1->GetCanvas().Pen.Mode = ui::PenMode::Copy;
   CropToSelection();
-  Grabbed = false;
+  SetGrabbed(false);
+}
+
+// The mouse was taken before the release: the band goes, nothing is selected or cropped, and the
+// capture stays for the next drag.
+void TMainForm::Image1MouseCancel() {
+  if (!Grabbed) return;
+  ui::CancelRubberBand(Image1->GetCanvas(), StartX, StartY, EndX, EndY);
+}
+
+// The readout and the loupe promise a selection, so they show only while a release would make one.
+void TMainForm::SetGrabbed(bool grabbed) {
+  Grabbed = grabbed;
+  Image1->SetDragAids(grabbed);
 }
 
 void TMainForm::DrawRubberBand() { Image1->GetCanvas().Rectangle(StartX, StartY, EndX, EndY); }

@@ -43,7 +43,9 @@ class TMainForm {
                        std::int32_t y);
   void Image1MouseMove(ui::ShiftState shift, std::int32_t x, std::int32_t y);
   void Image1MouseUp(ui::MouseButton button, ui::ShiftState shift, std::int32_t x, std::int32_t y);
+  void Image1MouseCancel();
 
+  void SetGrabbed(bool grabbed);
   void DrawRubberBand();
   void WriteCoordinatesFile();
   void CropToSelection();

@@ -115,7 +115,7 @@ ROWS = [
         refused, arguments=("missing\\region.txt", "none", "Path not found")),
     Row("read-only", "The file is read-only", refused, arguments=("region.txt", "readonly", "Access denied")),
     Row("held-open", "The file is held open, with no sharing, by another program", refused,
-        arguments=("region.txt", "held", "Access denied")),
+        arguments=("region.txt", "held", "Sharing violation")),
     Row("name-300", "A relative name of 300 characters (two folders of 99, a file of 100)", long_name),
     Row("component-250", "A name whose last component is 250 characters long", long_component),
     Row("nul", "The device `NUL`, a relative name", nul),

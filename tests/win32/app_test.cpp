@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,52 @@ TEST_F(AppTest, ClosingTheFormWhileItsBoxIsOpenEndsTheBoxAndTheRun) {
     EXPECT_THROW(c.open(app), ui::Abandoned) << c.what;
     EXPECT_EQ(form.Handle(), nullptr) << c.what;
     EXPECT_TRUE(app.Terminated()) << c.what;
+  }
+}
+
+// A quit message posted while a box is open (as a program that ends others politely posts it)
+// ends the box's modal loop, which posts the quit again and answers as if OK had been chosen. The
+// box is not taken as answered: the message and input boxes leave their handler, the error box
+// neither goes on nor ends the process itself, and the quit is left for the run loop to end with.
+TEST_F(AppTest, AQuitEndsAnOpenBoxUnansweredAndThenTheRun) {
+  struct Case {
+    const char* caption;
+    std::function<void(win32::App&)> open;
+    bool leaves_the_handler;
+  };
+  const Case cases[] = {
+      {"Information", [](win32::App& app) { app.MessageBox("text", "Information", true); }, true},
+      {"Edit Window Title",
+       [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title"); }, true},
+      {"Zonepick app test",
+       [](win32::App& app) { app.HandleException(ui::Error("Cannot write file")); }, false},
+  };
+  const DWORD thread = ::GetCurrentThreadId();
+  for (const Case& c : cases) {
+    win32::App app;
+    app.SetTitle("Zonepick app test");
+    win32::FormWindow form(app, Settings());
+    form.Show();
+    bool quit_posted = false;
+    {
+      // Should the box stay, the test's user answers it after a while, so the test fails and ends.
+      test::TestThread user([&] {
+        if (const HWND box = test::WaitForWindow("#32770", c.caption)) {
+          quit_posted = ::PostThreadMessageA(thread, WM_QUIT, 0, 0) != FALSE;
+          for (int tries = 0; tries < 100 && ::IsWindow(box); ++tries) ::Sleep(50);
+          if (::IsWindow(box)) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+      });
+      if (c.leaves_the_handler) {
+        EXPECT_THROW(c.open(app), ui::Abandoned) << c.caption;
+      } else {
+        EXPECT_NO_THROW(c.open(app)) << c.caption;
+      }
+    }
+    ASSERT_TRUE(quit_posted) << c.caption;
+    EXPECT_FALSE(app.Terminated()) << c.caption;
+    app.ProcessMessages();
+    EXPECT_TRUE(app.Terminated()) << c.caption << ": the quit is left for the run loop";
   }
 }
 

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// The security descriptor's text form, for the test alone.
+#include "ui/win32/windows_api.h"
+// clang-format off
+#include <sddl.h>
+// clang-format on
+
+#include "tests/win32/file_contents.h"
 #include "ui/atomic_write.h"
 #include "ui/win32/handles.h"
 #include "ui/win32/long_path.h"
@@ -18,20 +25,143 @@
 
 namespace {
 
+using test::ReadAll;
+
 bool Exists(const std::string& name) {
   return ::GetFileAttributesW(win32::ExtendedLengthPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string ReadAll(const std::string& name) {
-  win32::FileHandle file(::CreateFileW(win32::ExtendedLengthPath(name).c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-  if (!file.Valid()) return "<cannot open>";
-  std::string bytes(4096, '\0');
-  DWORD read = 0;
-  ::ReadFile(file.Get(), bytes.data(), DWORD(bytes.size()), &read, nullptr);
-  bytes.resize(read);
-  return bytes;
+DWORD Attributes(const std::string& name) {
+  return ::GetFileAttributesW(win32::ExtendedLengthPath(name).c_str());
 }
+
+// Facts read through a handle to the file itself.
+BY_HANDLE_FILE_INFORMATION Information(const std::string& name) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  win32::FileHandle file(::CreateFileW(win32::ExtendedLengthPath(name).c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+  if (file.Valid()) ::GetFileInformationByHandle(file.Get(), &information);
+  return information;
+}
+
+// Owner, group and DACL as text, as the system reports them.
+std::string Security(const std::string& name) {
+  const std::wstring path = win32::ExtendedLengthPath(name);
+  const SECURITY_INFORMATION parts =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  DWORD size = 0;
+  ::GetFileSecurityW(path.c_str(), parts, nullptr, 0, &size);
+  std::vector<BYTE> descriptor(size);
+  if (!size || !::GetFileSecurityW(path.c_str(), parts, descriptor.data(), size, &size)) {
+    return "<unreadable>";
+  }
+  wchar_t* text = nullptr;
+  if (!::ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1,
+                                                              parts, &text, nullptr)) {
+    return "<unreadable>";
+  }
+  const win32::LocalMemory owned(text);
+  return win32::ToUtf8(text);
+}
+
+void SetSecurity(const std::string& name, const wchar_t* sddl) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1,
+                                                                     &descriptor, nullptr));
+  const win32::LocalMemory owned(descriptor);
+  ASSERT_TRUE(::SetFileSecurityW(win32::ExtendedLengthPath(name).c_str(), DACL_SECURITY_INFORMATION,
+                                 descriptor));
+}
+
+FILETIME CreationTime(const std::string& name) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  ::GetFileAttributesExW(win32::ExtendedLengthPath(name).c_str(), GetFileExInfoStandard, &data);
+  return data.ftCreationTime;
+}
+
+void SetCreationTime(const std::string& name, FILETIME time) {
+  win32::FileHandle file(::CreateFileW(win32::ExtendedLengthPath(name).c_str(),
+                                       FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0,
+                                       nullptr));
+  ::SetFileTime(file.Get(), &time, nullptr, nullptr);
+}
+
+bool operator==(FILETIME a, FILETIME b) {
+  return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+// Runs a Unix program on the Wine side, where Windows programs can start Unix ones, with the unix
+// name of a file of ours as its last argument; false when this is no Wine or the program could not
+// start. Returns at once: the caller waits for what the program does.
+bool RunOnUnix(const std::wstring& program_and_options, const std::wstring& file) {
+  using UnixName = char*(CDECL*)(const wchar_t*);
+  const FARPROC exported =
+      ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+  // Through void*: a function pointer of one type converts to another only so without a warning.
+  const auto unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void*>(exported));
+  if (!unix_name) return false;
+  char* unix_file = unix_name(file.c_str());
+  if (!unix_file) return false;
+  std::wstring command = L"Z:\\bin\\" + program_and_options + L" " + win32::FromUtf8(unix_file);
+  ::HeapFree(::GetProcessHeap(), 0, unix_file);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+    return false;
+  }
+  const win32::KernelHandle started(process.hProcess);
+  const win32::KernelHandle thread(process.hThread);
+  return true;
+}
+
+// Whether the name is there (or gone, as asked) within two seconds.
+bool ThereWithin(const std::wstring& name, bool there) {
+  for (int tries = 0; tries < 100; ++tries) {
+    if ((::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) == there) return true;
+    ::Sleep(20);
+  }
+  return false;
+}
+
+// A symbolic link for one test, removed with it. Windows makes it with the right to (or in
+// developer mode). Wine's CreateSymbolicLinkW answers yes and makes nothing, and its DeleteFileW
+// deletes the file a link leads to rather than the link, while its files are the Unix files: there
+// the Unix ln and rm make and remove it.
+class SymbolicLink {
+ public:
+  // target relative to the link's folder, with "/".
+  SymbolicLink(const std::string& link_name, const std::string& target)
+      : link_(win32::ExtendedLengthPath(link_name)) {
+    if (::CreateSymbolicLinkW(link_.c_str(), win32::FromUtf8(target).c_str(),
+                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        ::GetFileAttributesW(link_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      made_ = true;
+      return;
+    }
+    on_unix_ = RunOnUnix(L"ln -s " + win32::FromUtf8(target), link_) && ThereWithin(link_, true);
+    made_ = on_unix_;
+  }
+  ~SymbolicLink() {
+    if (!made_) return;
+    if (!on_unix_) {
+      ::DeleteFileW(link_.c_str());
+    } else if (RunOnUnix(L"rm -f", link_)) {
+      ThereWithin(link_, false);
+    }
+  }
+  SymbolicLink(const SymbolicLink&) = delete;
+  SymbolicLink& operator=(const SymbolicLink&) = delete;
+
+  bool Made() const { return made_; }
+
+ private:
+  std::wstring link_;
+  bool made_ = false;
+  bool on_unix_ = false;
+};
 
 struct FindTraits {
   using Handle = HANDLE;
@@ -52,15 +182,20 @@ std::vector<WIN32_FIND_DATAW> Entries(const std::wstring& folder) {
   return entries;
 }
 
-// Deletes a folder and all below it, long names included.
+// Deletes a folder and all below it, long names included. Files first: a symbolic link whose
+// target's folder went before it would be left dangling, and could no longer be deleted by name.
 void RemoveTree(const std::wstring& folder) {
-  for (const WIN32_FIND_DATAW& entry : Entries(folder)) {
-    const std::wstring path = folder + L"\\" + entry.cFileName;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      RemoveTree(path);
-    } else {
-      ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      ::DeleteFileW(path.c_str());
+  for (const bool folders : {false, true}) {
+    for (const WIN32_FIND_DATAW& entry : Entries(folder)) {
+      const std::wstring path = folder + L"\\" + entry.cFileName;
+      const bool is_folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      if (is_folder != folders) continue;
+      if (is_folder) {
+        RemoveTree(path);
+      } else {
+        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(path.c_str());
+      }
     }
   }
   ::RemoveDirectoryW(folder.c_str());
@@ -71,7 +206,9 @@ class FileSystemTest : public ::testing::Test {
   FileSystemTest() {
     std::string temp(MAX_PATH + 1, '\0');
     temp.resize(::GetTempPathA(DWORD(temp.size()), temp.data()));
-    folder_ = temp + "zonepick-win32-tests-" + std::to_string(::GetCurrentProcessId());
+    // Wine gives a process the same small id run after run: the time keeps folders apart.
+    folder_ = temp + "zonepick-win32-tests-" + std::to_string(::GetCurrentProcessId()) + "-" +
+              std::to_string(::GetTickCount64());
     ::CreateDirectoryA(folder_.c_str(), nullptr);
   }
   ~FileSystemTest() override { RemoveTree(win32::ExtendedLengthPath(folder_)); }
@@ -252,6 +389,118 @@ TEST_F(FileSystemTest, AtomicWriteRefusesWhatItMustNotOverwriteAndLeavesNothingB
   EXPECT_EQ(ReadAll(Path("region.txt")), "kept");
   EXPECT_EQ(ReadAll(leftover), "stale");
   EXPECT_EQ(Names(), before);
+
+  // Held open without sharing by another program: refused, and the folder as it was.
+  WriteFile(Path("held.txt"), "held");
+  {
+    const win32::FileHandle held(::CreateFileW(win32::ExtendedLengthPath(Path("held.txt")).c_str(),
+                                               GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+                                               nullptr));
+    ASSERT_TRUE(held.Valid());
+    const std::vector<std::string> with_held = Names();
+    EXPECT_EQ(WriteAtomically(Path("held.txt"), "new"),
+              "Cannot write file \"" + Path("held.txt") +
+                  "\": " + win32::SystemReason(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(Names(), with_held);
+  }
+  EXPECT_EQ(ReadAll(Path("held.txt")), "held");
+}
+
+// The new content takes the place of a file a script prepared: what was set on that file stays.
+// The archive attribute is always set, as on any changed file, so a backup sees the change.
+TEST_F(FileSystemTest, AtomicWriteKeepsTheAttributesAndTheSecuritySetOnTheFile) {
+  const std::string name = Path("region.txt");
+  for (const DWORD set :
+       {DWORD(FILE_ATTRIBUTE_NORMAL), DWORD(FILE_ATTRIBUTE_HIDDEN), DWORD(FILE_ATTRIBUTE_SYSTEM),
+        DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)}) {
+    WriteFile(name, "old");
+    ASSERT_TRUE(::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(), set));
+    // Everyone may change it, which a new file would not allow.
+    SetSecurity(name, L"D:P(A;;FA;;;WD)(A;;FA;;;SY)");
+    const std::string security = Security(name);
+    ASSERT_EQ(WriteAtomically(name, "new"), "") << set;
+    EXPECT_EQ(ReadAll(name), "new") << set;
+    const DWORD kept = set == FILE_ATTRIBUTE_NORMAL ? 0 : set;
+    EXPECT_EQ(Attributes(name), kept | FILE_ATTRIBUTE_ARCHIVE) << set;
+    EXPECT_EQ(Security(name), security) << set;
+    EXPECT_THAT(Names(), ::testing::ElementsAre("region.txt")) << set;
+    ::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    files_.Remove(name);
+  }
+}
+
+TEST_F(FileSystemTest, AtomicWriteKeepsTheCreationTime) {
+  const std::string name = Path("region.txt");
+  WriteFile(name, "old");
+  const FILETIME long_ago{0xC89DC000, 0x01C07385};  // 1 January 2001, 00:00 UTC
+  SetCreationTime(name, long_ago);
+  if (!(CreationTime(name) == long_ago)) {
+    GTEST_SKIP() << "this file system keeps no creation time that is set (Wine on Linux)";
+  }
+  ASSERT_EQ(WriteAtomically(name, "new"), "");
+  EXPECT_EQ(ReadAll(name), "new");
+  EXPECT_TRUE(CreationTime(name) == long_ago);
+}
+
+// Written in place and emptied where it is, a file keeps its attributes: the way a file is written
+// where no temporary file can be made beside it.
+TEST_F(FileSystemTest, CreateKeepsTheAttributesOfAnExistingFile) {
+  const std::string name = Path("region.txt");
+  WriteFile(name, "a longer old content");
+  ASSERT_TRUE(::SetFileAttributesW(win32::ExtendedLengthPath(name).c_str(),
+                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  WriteFile(name, "new");
+  EXPECT_EQ(ReadAll(name), "new");
+  EXPECT_EQ(Attributes(name) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+            DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+}
+
+// A file with a second name (a hard link) is written in place: both names show the new content
+// and stay one file.
+TEST_F(FileSystemTest, AtomicWriteOfAHardLinkedFileKeepsItsNamesTogether) {
+  const std::string name = Path("region.txt");
+  const std::string other = Path("other-name.txt");
+  WriteFile(name, "old");
+  ASSERT_TRUE(::CreateHardLinkW(win32::ExtendedLengthPath(other).c_str(),
+                                win32::ExtendedLengthPath(name).c_str(), nullptr));
+  ASSERT_EQ(Information(name).nNumberOfLinks, 2u);
+  ASSERT_EQ(WriteAtomically(name, "new"), "");
+  EXPECT_EQ(ReadAll(name), "new");
+  EXPECT_EQ(ReadAll(other), "new");
+  EXPECT_EQ(Information(name).nNumberOfLinks, 2u);
+  EXPECT_THAT(Names(), ::testing::UnorderedElementsAre("region.txt", "other-name.txt"));
+}
+
+// A symbolic link named as the file is written through: the file it leads to gets the new content,
+// replaced in its own folder, and the link stays a link.
+TEST_F(FileSystemTest, AtomicWriteThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+  ASSERT_TRUE(::CreateDirectoryA(Path("data").c_str(), nullptr));
+  const std::string real = Path("data\\real.txt");
+  const std::string link = Path("region.txt");
+  WriteFile(real, "old");
+  const SymbolicLink made(link, "data/real.txt");
+  if (!made.Made()) {
+    GTEST_SKIP() << "no symbolic link can be made here (Windows without the right to)";
+  }
+  const auto real_file = Information(real);
+  ASSERT_EQ(ReadAll(link), "old");
+  ASSERT_EQ(WriteAtomically(link, "new"), "");
+  EXPECT_EQ(ReadAll(real), "new");
+  EXPECT_EQ(ReadAll(link), "new");
+  // Still a link: the link's name leads to the very file the real name does.
+  const auto through_link = Information(link);
+  const auto now_real = Information(real);
+  EXPECT_EQ(through_link.nFileIndexLow, now_real.nFileIndexLow);
+  EXPECT_EQ(through_link.nFileIndexHigh, now_real.nFileIndexHigh);
+  EXPECT_FALSE(real_file.nFileIndexLow == now_real.nFileIndexLow &&
+               real_file.nFileIndexHigh == now_real.nFileIndexHigh)
+      << "the file behind the link was replaced, not written in place";
+  EXPECT_THAT(Names(), ::testing::UnorderedElementsAre("region.txt", "data"));
+  std::vector<std::string> in_data;
+  for (const auto& entry : Entries(win32::ExtendedLengthPath(Path("data")))) {
+    in_data.push_back(win32::ToUtf8(entry.cFileName));
+  }
+  EXPECT_THAT(in_data, ::testing::ElementsAre("real.txt"));
 }
 
 TEST_F(FileSystemTest, AtomicWriteOfAnEmptyNameSaysWhatIsWrong) {

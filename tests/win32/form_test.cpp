@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/win32/bitmap_pattern.h"
+#include "tests/win32/mouse_taker.h"
+#include "tests/win32/shown_pixels.h"
 #include "ui/drag_aids.h"
 #include "ui/win32/dib_bitmap.h"
 #include "ui/win32/form_window.h"
@@ -381,15 +384,6 @@ void KeyPress(WORD key, DWORD flags = 0) {
   ::SendInput(1, &input, sizeof(input));
 }
 
-// What the control shows on the screen, copied from its own device context.
-std::vector<ui::Color> ShownPixels(HWND control, int width, int height) {
-  win32::DibBitmap copy;
-  copy.Resize(width, height);
-  win32::WindowDc dc(control, ::GetDC(control));
-  ::BitBlt(copy.Dc(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY);
-  return test::Pixels(copy);
-}
-
 class DragAidsTest : public FormTest {
  protected:
   DragAidsTest() : form_(app_, Settings()), image_(form_.AddImage({})) {
@@ -448,7 +442,7 @@ TEST_F(DragAidsTest, TheLoupeMagnifiesThePictureAndNothingIsLeftAfterTheRelease)
   Settle();
   MouseAt(place_, 140, 90, 0);
   Settle();
-  const std::vector<ui::Color> during = ShownPixels(window_, kClientWidth, kClientHeight);
+  const std::vector<ui::Color> during = test::ShownPixels(window_, kClientWidth, kClientHeight);
   EXPECT_NE(during, captured_);
   // Each magnified pixel is a square of the picture pixel around the pointer, (140, 90) in the
   // middle; the loupe stands where the layout puts it.
@@ -463,8 +457,48 @@ TEST_F(DragAidsTest, TheLoupeMagnifiesThePictureAndNothingIsLeftAfterTheRelease)
   }
   MouseAt(place_, 140, 90, MOUSEEVENTF_LEFTUP);
   Settle();
-  EXPECT_EQ(ShownPixels(window_, kClientWidth, kClientHeight), captured_);
+  EXPECT_EQ(test::ShownPixels(window_, kClientWidth, kClientHeight), captured_);
   EXPECT_EQ(test::Pixels(static_cast<win32::DibBitmap&>(image_.PictureBitmap())), captured_);
+}
+
+// Another window takes the mouse in the middle of a drag, or the form hides: the picture hears that
+// the drag ended without its release, the aids go, and the release that may follow is not its.
+TEST_F(DragAidsTest, ADragWhoseMouseIsTakenEndsWithoutItsRelease) {
+  test::MouseTaker taker;
+  struct Case {
+    const char* what;
+    std::function<void()> take;
+  };
+  const Case cases[] = {{"another window takes the capture", [&] { taker.TakeNow(); }},
+                        {"the form hides", [&] { form_.Hide(); }}};
+  std::vector<std::string> heard;
+  image_.OnMouseCancel = [&] { heard.push_back("cancel"); };
+  image_.OnMouseUp = [&](ui::MouseButton, ui::ShiftState, std::int32_t, std::int32_t) {
+    heard.push_back("up");
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    form_.Show();
+    Settle();
+    ::SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 80));
+    ::SendMessageA(window_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(140, 90));
+    Settle();
+    ASSERT_NE(test::ShownPixels(window_, kClientWidth, kClientHeight), captured_) << c.what;
+    c.take();
+    const bool shown = form_.Visible();
+    Settle();
+    if (shown) {
+      EXPECT_EQ(test::ShownPixels(window_, kClientWidth, kClientHeight), captured_) << c.what;
+    }
+    ::SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(140, 90));
+    EXPECT_EQ(heard, std::vector<std::string>{"cancel"}) << c.what;
+  }
+  // A drag that ends with its release is no cancelled one.
+  heard.clear();
+  form_.Show();
+  ::SendMessageA(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 80));
+  ::SendMessageA(window_, WM_LBUTTONUP, 0, MAKELPARAM(140, 90));
+  EXPECT_EQ(heard, std::vector<std::string>{"up"});
 }
 
 }  // namespace

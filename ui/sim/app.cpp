@@ -100,6 +100,14 @@ void App::Dispatch(const Input& input) {
     case Input::Kind::CloseRequest:
       form.Close();
       break;
+    case Input::Kind::Quit:
+      // As the real loop: the tool ends with the exit code its form has set so far.
+      terminated_ = true;
+      desktop_.Record("quit");
+      break;
+    case Input::Kind::MouseTaken:
+      form.LoseMouse();
+      break;
     case Input::Kind::Check:
       input.Look();
       break;
@@ -151,7 +159,8 @@ void App::Mouse(Input::Kind kind, const Input& input) {
 }
 
 // The box is modal: keys go to it and the form takes no mouse, but a close request reaches the
-// form. Closing the form that owns the box takes the box with it. True when that happened.
+// form. Closing the form that owns the box takes the box with it, and a quit ends the box and the
+// tool. True when the box ended so, unanswered.
 bool App::WhileBoxOpen(bool owned) {
   Form& form = desktop_.MainForm();
   if (!inputs_.empty() && inputs_.front().WhileBoxOpen && inputs_.front().BoxesBefore > 0) {
@@ -163,6 +172,11 @@ bool App::WhileBoxOpen(bool owned) {
     inputs_.pop_front();
     if (input.What == Input::Kind::CloseRequest) form.Close();
     if (input.What == Input::Kind::Check) input.Look();
+    if (input.What == Input::Kind::Quit) {
+      terminated_ = true;
+      desktop_.Record("box ended by a quit");
+      return true;
+    }
     if (owned && form.Closed()) {
       desktop_.Record("box closed with the form");
       return true;
@@ -173,18 +187,23 @@ bool App::WhileBoxOpen(bool owned) {
 
 bool App::BoxOwned() const { return desktop_.MainForm().Visible(); }
 
+// As on the real desktop: a box takes the mouse, so a drag under way on the form ends unreleased.
+void App::OpenBox() { desktop_.MainForm().LoseMouse(); }
+
 void App::Sleep(int milliseconds) {
   desktop_.Record("sleep " + std::to_string(milliseconds));
   desktop_.AdvanceTo(desktop_.Now() + milliseconds);
 }
 
 void App::MessageBox(const std::string& text, const std::string& caption, bool topmost) {
+  OpenBox();
   desktop_.Record(std::string(topmost ? "topmost box " : "box ") + caption + ": " + text);
   if (WhileBoxOpen(BoxOwned())) throw ui::Abandoned();
 }
 
 std::string App::InputBox(const std::string& caption, const std::string& prompt,
                           const std::string& default_text, const ui::InputBoxOptions& options) {
+  OpenBox();
   desktop_.Record("input box " + caption + ": " + default_text);
   desktop_.input_prompts.push_back(prompt);
   const auto show_note = [&](const std::string& text) {
@@ -206,6 +225,7 @@ std::string App::InputBox(const std::string& caption, const std::string& prompt,
 
 void App::HandleException(const std::exception& error) {
   const bool ok_only = GetErrorBoxStyle() == ui::ErrorBoxStyle::OkOnly;
+  OpenBox();
   desktop_.Record(std::string(ok_only ? "error box (OK) " : "error box (OK, Cancel) ") + Title() +
                   ": " + ErrorBoxText(error));
   if (WhileBoxOpen(BoxOwned())) return;

@@ -46,6 +46,7 @@ class App : public ui::Application {
   void Mouse(Input::Kind kind, const Input& input);
   bool Due(const Input& input) const;
   bool BoxOwned() const;
+  void OpenBox();
   bool WhileBoxOpen(bool owned);
 
   Desktop& desktop_;

@@ -32,6 +32,13 @@ void Image::AidsStop() {
   for (const ui::Rect& area : aids_.Stop()) Repaint(area);
 }
 
+void Image::LoseMouse() {
+  if (!gesture.Active()) return;
+  gesture.CaptureLost();
+  AidsStop();
+  if (OnMouseCancel) OnMouseCancel();
+}
+
 ui::Bitmap& Image::PictureBitmap() {
   if (!picture_) MakePicture(0, 0);
   return *picture_;

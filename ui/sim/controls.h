@@ -35,6 +35,8 @@ class Image : public ui::Image {
   void AidsPress(ui::MouseButton button, ui::Point at);
   void AidsMove(ui::Point at);
   void AidsStop();
+  // Another window takes the mouse: a gesture under way ends without its release.
+  void LoseMouse();
   const std::optional<ui::DragAidsLayout>& Aids() const { return aids_.Shown(); }
   // Outlives the form, so that a test can look at the picture after the run.
   const std::shared_ptr<Bitmap>& Picture() const { return picture_; }

@@ -33,7 +33,7 @@ class File : public ui::OutputFile {
   File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
   void Write(std::string_view bytes) override {
     if (files_.fail_write) Fail("write", name_, "There is not enough space on the disk");
-    files_.files[name_].append(bytes);
+    for (const std::string& name : files_.NamesOf(name_)) files_.files[name].append(bytes);
   }
   void Close() override {
     if (files_.fail_close)
@@ -45,16 +45,35 @@ class File : public ui::OutputFile {
   std::string name_;
 };
 
+std::string FileSystem::Resolve(const std::string& name) const {
+  const auto link = symbolic_links.find(name);
+  return link == symbolic_links.end() ? name : link->second;
+}
+
+std::set<std::string> FileSystem::NamesOf(const std::string& name) const {
+  for (const auto& names : hard_links) {
+    if (names.count(name)) return names;
+  }
+  return {name};
+}
+
+std::optional<ui::ExistingFile> FileSystem::Find(const std::string& name) {
+  const std::string file = Resolve(name);
+  if (!files.count(file)) return std::nullopt;
+  return ui::ExistingFile{file, static_cast<std::uint32_t>(NamesOf(file).size())};
+}
+
 std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
   if (HasOverlongComponent(name)) Fail("create", name, "The filename or extension is too long");
-  const std::string folder = FolderOf(name);
+  const std::string file = Resolve(name);
+  const std::string folder = FolderOf(file);
   if (!folder.empty() && !folders.count(folder))
     Fail("create", name, "The system cannot find the path specified");
-  const bool exists = files.count(name) != 0;
-  if (read_only_files.count(name) || (!exists && no_create_folders.count(folder)))
+  const bool exists = files.count(file) != 0;
+  if (read_only_files.count(file) || (!exists && no_create_folders.count(folder)))
     Fail("create", name, "Access is denied", ui::InOutError::Cause::AccessDenied);
-  files[name].clear();
-  return std::make_unique<File>(*this, name);
+  for (const std::string& each : NamesOf(file)) files[each].clear();
+  return std::make_unique<File>(*this, file);
 }
 
 std::unique_ptr<ui::OutputFile> FileSystem::CreateNew(const std::string& name) {
@@ -74,6 +93,10 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
   if (HasOverlongComponent(to)) Fail("replace", to, "The filename or extension is too long");
   if (read_only_files.count(to))
     Fail("replace", to, "Access is denied", ui::InOutError::Cause::AccessDenied);
+  // The name now leads to the new file alone: a link named so becomes a plain file, and the
+  // file's other names keep the old one.
+  symbolic_links.erase(to);
+  for (auto& names : hard_links) names.erase(to);
   files[to] = files.at(from);
   files.erase(from);
 }
@@ -82,7 +105,7 @@ void FileSystem::Remove(const std::string& name) noexcept { files.erase(name); }
 
 std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
   if (unreadable_files.count(name)) Fail("read", name, "Access is denied");
-  const auto file = files.find(name);
+  const auto file = files.find(Resolve(name));
   if (file == files.end()) Fail("read", name, "The system cannot find the file specified");
   return file->second.substr(0, max_bytes);
 }

@@ -11,16 +11,24 @@ namespace sim {
 
 // Files in memory, by the rules of the real one: a name's folder is what comes before its last
 // "\", and a name without one lies in the current folder, which always exists; no part of a name
-// may be longer than 255 characters; a read-only file is neither emptied nor replaced.
+// may be longer than 255 characters; a read-only file is neither emptied nor replaced. Opening a
+// symbolic link opens the file it leads to, while a replace replaces the link itself; a file with
+// several names (hard links) shows what is written through any of them, and a replace of one name
+// cuts it off from the others.
 class FileSystem : public ui::FileSystem {
  public:
   std::string Read(const std::string& name, std::size_t max_bytes) override;
+  std::optional<ui::ExistingFile> Find(const std::string& name) override;
   std::unique_ptr<ui::OutputFile> Create(const std::string& name) override;
   std::unique_ptr<ui::OutputFile> CreateNew(const std::string& name) override;
   void Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) noexcept override;
 
   std::map<std::string, std::string> files;
+  // A link's name and the name of the file it leads to; the link itself holds no bytes in files.
+  std::map<std::string, std::string> symbolic_links;
+  // The names of each file that has more than one; every name holds the file's bytes in files.
+  std::vector<std::set<std::string>> hard_links;
   std::set<std::string> folders;
   std::set<std::string> read_only_files;
   // Files that exist but may not be read (another user's, or held open without sharing).
@@ -32,6 +40,11 @@ class FileSystem : public ui::FileSystem {
   bool fail_replace = false;
   // The next this many names asked for with CreateNew hold a leftover file, "stale", already.
   int stale_files_ahead = 0;
+
+ private:
+  friend class File;
+  std::string Resolve(const std::string& name) const;
+  std::set<std::string> NamesOf(const std::string& name) const;
 };
 
 }  // namespace sim

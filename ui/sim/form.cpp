@@ -53,13 +53,14 @@ void Form::Show() {
   desktop_.Record("form shown");
 }
 
+void Form::LoseMouse() {
+  if (image_) image_->LoseMouse();
+  if (label_) label_->gesture.CaptureLost();
+}
+
 void Form::Hide() {
   // A hidden form keeps no hold on the mouse.
-  if (image_) {
-    image_->gesture.CaptureLost();
-    image_->AidsStop();
-  }
-  if (label_) label_->gesture.CaptureLost();
+  LoseMouse();
   visible_ = false;
   desktop_.Record("form hidden");
 }

@@ -28,6 +28,8 @@ class Form : public ui::Form {
   void SetBounds(const ui::Rect& bounds) override;
   void Close() override;
 
+  // Another window takes the mouse from the form's controls.
+  void LoseMouse();
   const ui::FormSettings& Settings() const { return settings_; }
   bool StaysOnTop() const { return stay_on_top_; }
   Image* GetImage() const { return image_.get(); }

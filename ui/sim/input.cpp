@@ -28,6 +28,13 @@ Input Mouse(Input::Kind kind, std::int32_t x, std::int32_t y, ui::MouseButton bu
   return input;
 }
 
+// An input that is its kind alone.
+Input OfKind(Input::Kind kind) {
+  Input input;
+  input.What = kind;
+  return input;
+}
+
 // The middle of the label strip, in its own coordinates, for a strip of any width.
 constexpr std::int32_t kLabelX = 100;
 constexpr std::int32_t kLabelY = 6;
@@ -72,17 +79,10 @@ Input ClickLabel(ui::MouseButton button) {
   return Mouse(Input::Kind::Click, kLabelX, kLabelY, button, 0, Input::Control::Label);
 }
 
-Input ClickButton() {
-  Input input;
-  input.What = Input::Kind::ButtonClick;
-  return input;
-}
-
-Input CloseRequest() {
-  Input input;
-  input.What = Input::Kind::CloseRequest;
-  return input;
-}
+Input ClickButton() { return OfKind(Input::Kind::ButtonClick); }
+Input CloseRequest() { return OfKind(Input::Kind::CloseRequest); }
+Input Quit() { return OfKind(Input::Kind::Quit); }
+Input TakeMouse() { return OfKind(Input::Kind::MouseTaken); }
 
 Input Check(std::function<void()> look) {
   Input input;

@@ -18,6 +18,8 @@ struct Input {
     Click,  // a press and its release at the same point
     ButtonClick,
     CloseRequest,
+    Quit,        // a quit message posted to the tool's thread, as a program that ends others may
+    MouseTaken,  // another window captures the mouse
     Check
   };
   // The control under the pointer; X and Y are in its client coordinates.
@@ -65,6 +67,8 @@ Input ReleaseLabel(ui::MouseButton button);
 Input ClickLabel(ui::MouseButton button);
 Input ClickButton();
 Input CloseRequest();
+Input Quit();
+Input TakeMouse();
 Input Check(std::function<void()> look);
 
 }  // namespace sim

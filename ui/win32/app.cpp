@@ -32,7 +32,7 @@ std::string App::ParamStr(int index) const {
     }
   }
   return index > 0 && index <= ParamCount() ? ToAnsi(FromUtf8(arguments_[size_t(index)]))
-                                             : std::string();
+                                            : std::string();
 }
 
 ui::FileName App::ParamFileName(int index) const {
@@ -53,7 +53,8 @@ void App::ProcessMessages() {
   MSG message;
   // Once the tool is ending, what is still queued (a click, a key, a close request) does nothing.
   while (!terminated_ && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    // Nothing of ours posts WM_QUIT; a program that ends others politely may.
+    // Nothing of ours posts WM_QUIT; a program that ends others politely may. The tool ends with
+    // the exit code its form has set so far, never with the one the message carries.
     if (message.message == WM_QUIT) {
       terminated_ = true;
       continue;
@@ -90,6 +91,11 @@ void App::AddForm(FormWindow& form) {
 
 void App::RemoveForm(const FormWindow& form) {
   if (&form == main_form_) main_form_ = nullptr;
+}
+
+bool App::EndedByQuit() {
+  MSG quit;
+  return ::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
 }
 
 HWND App::PrepareBox() const {

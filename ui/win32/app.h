@@ -51,6 +51,9 @@ class App : public ui::Application {
   // owned by a hidden window could stay hidden with it). No window of ours may keep the mouse
   // captured meanwhile, or the box's buttons could not be clicked.
   HWND PrepareBox() const;
+  // After a box: true when a quit message ended it rather than the person. A modal loop that meets
+  // WM_QUIT ends and posts it again, and the box then answers as if OK had been chosen.
+  static bool EndedByQuit();
 
   // In UTF-8, split by the system's rules; index 0 is the program as it was started.
   std::vector<std::string> arguments_;

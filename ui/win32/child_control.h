@@ -18,6 +18,9 @@ class ChildControl {
   virtual void Notify(WORD code) = 0;
   // The form is about to hide: whatever the control shows outside it must go too.
   virtual void FormHiding() {}
+  // The form object is going: destroying the windows still sends messages (the mouse capture given
+  // back), which must reach no handler of a form whose members are being destroyed.
+  virtual void FormDestroying() {}
 };
 
 }  // namespace win32

@@ -1,10 +1,12 @@
 #include "ui/win32/file_system.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/win32/handles.h"
 #include "ui/win32/long_path.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace win32 {
 namespace {
@@ -68,14 +70,94 @@ class DiskFile : public ui::OutputFile {
   std::string name_;
 };
 
+// OPEN_ALWAYS, not CREATE_ALWAYS: an existing file is emptied where it is, so it keeps its
+// attributes, its security, its creation time and every name it has.
 std::unique_ptr<ui::OutputFile> OpenForWriting(const std::string& name, DWORD disposition) {
   const std::wstring path = ExtendedLengthPath(name);
   if (path.empty()) ThrowFileError(::GetLastError(), "create", name);
-  if (disposition == CREATE_ALWAYS) RefuseReadOnly(path, "create", name);
+  if (disposition == OPEN_ALWAYS) RefuseReadOnly(path, "create", name);
   FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) ThrowFileError(::GetLastError(), "create", name);
+  if (disposition == OPEN_ALWAYS && ::GetLastError() == ERROR_ALREADY_EXISTS &&
+      !::SetEndOfFile(file.Get())) {
+    ThrowFileError(::GetLastError(), "write", name);
+  }
   return std::make_unique<DiskFile>(std::move(file), name);
+}
+
+// The file's name with every link on the way followed, as the system resolves it; empty when the
+// system cannot say.
+std::string FinalName(HANDLE file) {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(file, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      return ToUtf8(name);
+    }
+    name.resize(length);  // the size asked for, terminating NUL included
+  }
+}
+
+// The DACL a person set on the file, in a self-relative security descriptor; empty when it cannot
+// be read.
+std::vector<BYTE> ReadDacl(const std::wstring& path) {
+  std::vector<BYTE> descriptor(256);
+  for (;;) {
+    DWORD needed = 0;
+    if (::GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(),
+                           DWORD(descriptor.size()), &needed)) {
+      return descriptor;
+    }
+    if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= descriptor.size()) return {};
+    descriptor.resize(needed);
+  }
+}
+
+// What a person or a script may have set on the file that the new content takes its place of.
+struct SetOnFile {
+  DWORD attributes = 0;
+  FILETIME creation{};
+  std::vector<BYTE> dacl;
+};
+
+SetOnFile ReadWhatWasSet(const std::wstring& path, const WIN32_FILE_ATTRIBUTE_DATA& data) {
+  // The new content is a change a backup must see, whatever the old file's archive flag said.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE |
+                          FILE_ATTRIBUTE_TEMPORARY;
+  return {(data.dwFileAttributes & kKept) | FILE_ATTRIBUTE_ARCHIVE, data.ftCreationTime,
+          ReadDacl(path)};
+}
+
+// On the new content before it takes the old file's place, so that it appears with them in one
+// step. Each is kept as far as the system lets us; none is worth failing the write for.
+void SetAttributesAndCreationTime(const std::wstring& path, const SetOnFile& set) {
+  ::SetFileAttributesW(path.c_str(), set.attributes);
+  FileHandle file(::CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.Valid()) ::SetFileTime(file.Get(), &set.creation, nullptr, nullptr);
+}
+
+// After the replace: the replace keeps the DACL on Windows, but not on every system that runs
+// Windows programs. Set on the new content beforehand, a DACL that grants us no delete could stop
+// the replace itself.
+void SetDacl(const std::wstring& path, const SetOnFile& set) {
+  if (set.dacl.empty()) return;
+  ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, const_cast<BYTE*>(set.dacl.data()));
+}
+
+// As ReplaceFileW opens the file it replaces. Wine's ReplaceFileW, failing to open it (another
+// program holds it without sharing), leaves an empty file of its own beside it; asked first, the
+// folder stays as it was.
+void CheckReplaceable(const std::wstring& path, const std::string& name) {
+  FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | DELETE | SYNCHRONIZE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) ThrowFileError(::GetLastError(), "replace", name);
 }
 
 }  // namespace
@@ -103,8 +185,23 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
   return bytes;
 }
 
+std::optional<ui::ExistingFile> FileSystem::Find(const std::string& name) {
+  const std::wstring path = ExtendedLengthPath(name);
+  if (path.empty()) return std::nullopt;
+  // No access asked for: only the file's facts, whoever holds it open.
+  FileHandle file(::CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+  const std::string final_name = FinalName(file.Get());
+  return ui::ExistingFile{final_name.empty() ? name : final_name,
+                          std::uint32_t(information.nNumberOfLinks)};
+}
+
 std::unique_ptr<ui::OutputFile> FileSystem::Create(const std::string& name) {
-  return OpenForWriting(name, CREATE_ALWAYS);
+  return OpenForWriting(name, OPEN_ALWAYS);
 }
 
 std::unique_ptr<ui::OutputFile> FileSystem::CreateNew(const std::string& name) {
@@ -114,11 +211,33 @@ std::unique_ptr<ui::OutputFile> FileSystem::CreateNew(const std::string& name) {
 void FileSystem::Replace(const std::string& from, const std::string& to) {
   const std::wstring source = ExtendedLengthPath(from);
   const std::wstring target = source.empty() ? std::wstring() : ExtendedLengthPath(to);
-  if (!target.empty()) RefuseReadOnly(target, "replace", to);
-  if (target.empty() || !::MoveFileExW(source.c_str(), target.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowFileError(::GetLastError(), "replace", to);
+  if (target.empty()) ThrowFileError(::GetLastError(), "replace", to);
+  RefuseReadOnly(target, "replace", to);
+  WIN32_FILE_ATTRIBUTE_DATA old{};
+  // Nothing to keep from a file that is not there; a folder refuses the move with its own reason.
+  if (!::GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &old) ||
+      (old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (!::MoveFileExW(source.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      ThrowFileError(::GetLastError(), "replace", to);
+    }
+    return;
   }
+  const SetOnFile set = ReadWhatWasSet(target, old);
+  SetAttributesAndCreationTime(source, set);
+  CheckReplaceable(target, to);
+  if (!::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                      nullptr)) {
+    const DWORD error = ::GetLastError();
+    // The old file is gone already and the new content still under its temporary name: finishing
+    // the move is all that is left.
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+        !::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      ThrowFileError(error, "replace", to);
+    }
+  }
+  SetDacl(target, set);
 }
 
 void FileSystem::Remove(const std::string& name) noexcept {

@@ -9,6 +9,7 @@ namespace win32 {
 class FileSystem : public ui::FileSystem {
  public:
   std::string Read(const std::string& name, std::size_t max_bytes) override;
+  std::optional<ui::ExistingFile> Find(const std::string& name) override;
   std::unique_ptr<ui::OutputFile> Create(const std::string& name) override;
   std::unique_ptr<ui::OutputFile> CreateNew(const std::string& name) override;
   void Replace(const std::string& from, const std::string& to) override;

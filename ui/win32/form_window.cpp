@@ -66,6 +66,7 @@ FormWindow::FormWindow(App& app, const ui::FormSettings& settings)
 }
 
 FormWindow::~FormWindow() {
+  for (const auto& control : controls_) control->FormDestroying();
   DestroyHandle();
   OwnerApp().RemoveForm(*this);
 }

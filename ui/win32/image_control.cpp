@@ -128,10 +128,15 @@ LRESULT ImageControl::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param
       if (OnMouseMove) OnMouseMove(shift, at.x, at.y);
       return 0;
     }
-    case WM_CAPTURECHANGED:
+    case WM_CAPTURECHANGED: {
+      const bool dragging = gesture_.Active();
       gesture_.CaptureChanged(Handle(), reinterpret_cast<HWND>(l_param));
-      if (!gesture_.Active()) Repaint(aids_.Stop());
+      if (gesture_.Active()) return 0;
+      Repaint(aids_.Stop());
+      // No release will come, so the form must hear that the gesture is over.
+      if (dragging && OnMouseCancel) OnMouseCancel();
       return 0;
+    }
   }
   return Default(message, w_param, l_param);
 }

@@ -41,6 +41,7 @@ class ImageControl : public ui::Image,
   int AlignedHeight() const override { return asked_height_; }
   void Notify(WORD) override {}
   void FormHiding() override;
+  void FormDestroying() override { OnMouseCancel = nullptr; }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;

@@ -201,8 +201,9 @@ std::string App::InputBox(const std::string& caption, const std::string& prompt,
   const HWND owner = PrepareBox();
   const INT_PTR answer = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), owner,
                                                    &InputBoxProc, reinterpret_cast<LPARAM>(&state));
-  // Closing the form that owned the dialog took the dialog with it.
-  if (owner && !::IsWindow(owner)) throw ui::Abandoned();
+  // Closing the form that owned the dialog took the dialog with it, or a quit message ended it: no
+  // text was chosen.
+  if ((owner && !::IsWindow(owner)) || EndedByQuit()) throw ui::Abandoned();
   if (answer == -1) ThrowSystemError(::GetLastError(), "Cannot show the input box");
   return answer == IDOK ? state.result : default_text;
 }

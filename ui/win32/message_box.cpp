@@ -28,7 +28,9 @@ void App::MessageBox(const std::string& text, const std::string& caption, bool t
   Hook on_top(topmost ? ::SetWindowsHookExA(WH_CBT, &PutBoxOnTop, nullptr, ::GetCurrentThreadId())
                       : nullptr);
   const UINT flags = MB_OK | (topmost ? MB_TOPMOST : 0u);
-  if (!::MessageBoxA(owner, text.c_str(), caption.c_str(), flags)) {
+  const int answer = ::MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+  if (EndedByQuit()) throw ui::Abandoned();
+  if (!answer) {
     // Closing the form that owned the box took the box with it.
     if (owner && !::IsWindow(owner)) throw ui::Abandoned();
     ThrowSystemError(::GetLastError(), "Cannot show a message box");
@@ -44,8 +46,10 @@ void App::HandleException(const std::exception& error) {
   } else {
     flags |= MB_OK;
   }
-  // A box that went with the form that owned it answers 0: the tool is ending already.
-  if (::MessageBoxA(PrepareBox(), text.c_str(), Title().c_str(), flags) == IDCANCEL) {
+  // A box that went with the form that owned it answers 0, and one a quit message ended answers
+  // as if OK: the tool is ending already, with its own exit code.
+  if (::MessageBoxA(PrepareBox(), text.c_str(), Title().c_str(), flags) == IDCANCEL &&
+      !EndedByQuit()) {
     ::ExitProcess(1);
   }
 }
