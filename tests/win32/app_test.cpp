@@ -172,7 +172,7 @@ TEST_F(AppTest, AQuitEndsAnOpenBoxUnansweredAndThenTheRun) {
   const Case cases[] = {
       {"Information", [](win32::App& app) { app.MessageBox("text", "Information", true); }, true},
       {"Edit Window Title",
-       [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title"); }, true},
+       [](win32::App& app) { app.InputBox("Edit Window Title", "prompt", "title", {}); }, true},
       {"Zonepick app test",
        [](win32::App& app) { app.HandleException(ui::Error("Cannot write file")); }, false},
   };
