@@ -18,18 +18,32 @@ std::string Quoted(const std::string& text) {
   return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
 }
 
-// Each line up to its CR LF; throws for a line that is missing or ends otherwise.
-std::vector<std::string> SplitCrLfLines(const std::string& text) {
+// Each line up to its CR LF; throws for a line that is missing or ends otherwise. A text longer
+// than any region file is read only that far: where the text runs out there, the line goes on.
+std::vector<std::string> SplitCrLfLines(const std::string& whole) {
+  const bool cut = whole.size() > kRegionFileMaxBytes;
+  const std::string text = whole.substr(0, kRegionFileMaxBytes);
+  const auto runs_out = [&](int line, const std::string& what) {
+    if (cut) {
+      throw BadRegionFile(line, "the line goes on past byte " +
+                                    std::to_string(kRegionFileMaxBytes) +
+                                    ", and no region file is that long");
+    }
+    throw BadRegionFile(line, what);
+  };
   std::vector<std::string> lines;
   std::size_t at = 0;
   for (int line = 1; line <= kLines; ++line) {
     if (at == text.size()) {
-      throw BadRegionFile(line, line == 1 ? "the file is empty"
-                                          : "the file ends after line " + std::to_string(line - 1) +
-                                                ", and a region file has six lines");
+      runs_out(line, line == 1 ? "the file is empty"
+                               : "the file ends after line " + std::to_string(line - 1) +
+                                     ", and a region file has six lines");
     }
     const auto end = text.find_first_of("\r\n", at);
-    if (end == std::string::npos) throw BadRegionFile(line, "the line does not end with CR LF");
+    // A CR that ends the text read may have its LF after it.
+    if (end == std::string::npos || (text[end] == '\r' && end + 1 == text.size())) {
+      runs_out(line, "the line does not end with CR LF");
+    }
     if (text.compare(end, 2, "\r\n") != 0) {
       throw BadRegionFile(line, text[end] == '\n' ? "the line ends with LF alone, not CR LF"
                                                   : "the line ends with CR alone, not CR LF");
@@ -37,7 +51,7 @@ std::vector<std::string> SplitCrLfLines(const std::string& text) {
     lines.push_back(text.substr(at, end - at));
     at = end + 2;
   }
-  if (at != text.size()) throw BadRegionFile(kLines + 1, "the file goes on after line 6");
+  if (at != whole.size()) throw BadRegionFile(kLines + 1, "the file goes on after line 6");
   return lines;
 }
 

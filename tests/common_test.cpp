@@ -56,6 +56,7 @@ TEST(WriteRegionFile, ReplacesThePreviousFileAndLeavesNothingElse) {
 // with the line where it shows.
 TEST(ParseRegionFile, RefusesAnythingElseNamingTheLine) {
   const std::string head = "a.exe|C|T\r\n1\r\n";
+  const std::string kTooLong = "the line goes on past byte 4096, and no region file is that long";
   struct Case {
     std::string text;
     int line;
@@ -84,6 +85,11 @@ TEST(ParseRegionFile, RefusesAnythingElseNamingTheLine) {
       {head + "1\r\n1\r\n1\r\n-1\r\n", 6, "the height is less than 1"},
       {head + "1\r\n1\r\n1\r\n1\r\n\r\n", 7, "the file goes on after line 6"},
       {head + "1\r\n1\r\n1\r\n1", 6, "the line does not end with CR LF"},
+      // Longer than any region file: read as far as one can be, and refused where that ends.
+      {"a.exe|C|" + std::string(5000, 'T') + "\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 1, kTooLong},
+      {"a.exe|C|" + std::string(4087, 'T') + "\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 1, kTooLong},
+      {head + "1\r\n1\r\n1\r\n" + std::string(5000, '1') + "\r\n", 6, kTooLong},
+      {head + "1\r\n1\r\n1\r\n1\r\n" + std::string(5000, '\n'), 7, "the file goes on after line 6"},
   };
   for (const auto& c : cases) {
     try {

@@ -208,7 +208,8 @@ TEST(FindExitCodes, ABadRegionFileIs4AndNamesTheFileAndTheLine) {
        "\"C:\\out\\region.txt\" is no region file: line 6: the file ends after line 5, and a "
        "region file has six lines"},
       {[](sim::FileSystem& f) { f.files[kFile] = std::string(10000, 'x'); },
-       "\"C:\\out\\region.txt\" is no region file: line 1: the line does not end with CR LF"},
+       "\"C:\\out\\region.txt\" is no region file: line 1: the line goes on past byte 4096, and "
+       "no region file is that long"},
   };
   for (const auto& c : cases) {
     Find run({kFile});
@@ -257,6 +258,25 @@ TEST(FindActions, AnActivationWindowsRefusesIs5AfterASecond) {
     EXPECT_EQ(run.Error(), "zonepick-find: Windows did not bring the window to the front\r\n");
     EXPECT_EQ(run.desktop.Now(), kActivationPatienceMs) << action;
     EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << action;
+  }
+}
+
+// A window that stopped answering is found, but neither restored nor brought to the front: the
+// script is told so once the patience is over, and nothing is clicked.
+TEST(FindActions, AWindowThatDoesNotAnswerIs5AfterASecond) {
+  for (const bool minimised : {false, true}) {
+    for (const std::string action : {"--activate", "--click"}) {
+      Find run({action, kFile});
+      run.desktop.Windows().SetForeground(
+          run.desktop.Windows().AddWindow(fixtures::Target("Other")));
+      run.desktop.Windows().Window(run.target).Hung = true;
+      run.desktop.Windows().Window(run.target).Minimised = minimised;
+      EXPECT_EQ(run.Run(), kActionFailed) << action << minimised;
+      EXPECT_EQ(run.Error(), "zonepick-find: Windows did not bring the window to the front\r\n");
+      EXPECT_EQ(run.desktop.Now(), kActivationPatienceMs) << action << minimised;
+      EXPECT_EQ(run.desktop.Windows().IsMinimised(run.target), minimised) << action;
+      EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << action << minimised;
+    }
   }
 }
 

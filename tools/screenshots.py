@@ -15,7 +15,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
 from tests.harness.case import Suite  # noqa: E402
-from tests.harness.deadline import Failure  # noqa: E402
+from tests.harness.deadline import Failure, quiet_for, wait_until  # noqa: E402
 from tests.harness.drivers import driver  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 
@@ -86,10 +86,14 @@ def zonepick_select(case):
 
 
 def zonepick_title_dialog(case):
+    """The dialog as the person first sees it: the title preset, and under it the count of the
+    windows it matches, Notepad alone."""
     tool = grabbed(case, "zonepick", REGION_FILE)
     tool.drag(*BAND)
     dialog = case.next_box("Edit Window Title")
-    # Shown once its texts are in (a box is shown before it is painted).
+    wait_until("the title dialog's count", lambda: tool.title_note(dialog)[1] == b"Matches 1 window now.")
+    # A moment for the paint that follows the text (a window is shown before it is painted).
+    quiet_for(0.5)
     rect = case.probe.now(dialog).rect
     save_picture(case, "zonepick-title-dialog", rect.left - 12, rect.top - 12, rect.width + 24,
                  rect.height + 24)

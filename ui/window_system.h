@@ -75,7 +75,8 @@ class WindowSystem {
   // upper and lower case.
   virtual bool SameFileName(const std::string& a, const std::string& b) = 0;
   // Restores a minimised window and asks the system to bring it to the front. The system may
-  // refuse; ForegroundWindow tells whether it did.
+  // refuse, and a window that does not answer is left as it is rather than waited for;
+  // ForegroundWindow and IsMinimised tell whether it happened.
   virtual void Activate(WindowHandle window) = 0;
   // The top-level window that a click at this screen point would reach; 0 where there is none.
   virtual WindowHandle TopLevelWindowAt(Point screen) = 0;

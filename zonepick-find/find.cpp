@@ -66,8 +66,10 @@ ui::WindowHandle TheWindow(ui::Console& console, ui::WindowSystem& windows,
 
 void Activate(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window) {
   windows.Activate(window);
-  // The system may finish bringing a window to the front a little later.
-  for (int waited = 0; windows.ForegroundWindow() != window; waited += kLookAgainMs) {
+  // The system may finish bringing a window to the front a little later, and a window that does
+  // not answer is neither restored nor brought there.
+  for (int waited = 0; windows.ForegroundWindow() != window || windows.IsMinimised(window);
+       waited += kLookAgainMs) {
     if (waited >= kActivationPatienceMs) {
       throw Failure{kActionFailed, "Windows did not bring the window to the front"};
     }

@@ -1,7 +1,8 @@
 """The user guide's batch example end to end: docs/pick-region.bat as it stands, beside
 zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person grabs, selects
 and finishes, or aborts, and the example reports where it clicked, or why it did not, with its exit
-code. Wine has no PowerShell, so the guide's PowerShell example is not run here."""
+code; the test window writes down where the click landed. Wine has no PowerShell, so the guide's
+PowerShell example is not run here."""
 
 import os
 import shutil
@@ -32,9 +33,12 @@ def expect_output(case, *lines):
 
 
 def reports_the_region(case):
-    target = Target(case)
+    """The example clicks the middle of the region picked, on its exact pixel, and says where."""
+    target = Target(case, record_clicks=True)
     example, tool = start_example(case)
     tool.grab()
+    # The person's click during the grab is the last one before the example's.
+    picked = len(target.clicks())
     tool.select((130, 100), (30, 40))
     case.answer(case.next_box("Information"))
     tool.finish()
@@ -42,6 +46,9 @@ def reports_the_region(case):
     left, top = target.client().left, target.client().top
     expect_output(case, f"Region on the screen: left {left + 30}, top {top + 40}, width 100, height 60",
                   f"Clicked its middle: {left + 80}, {top + 70}")
+    clicked = target.clicks()[picked:]
+    if clicked != [("left", 80, 70)]:
+        case.fail(f"the window received the clicks {clicked}, expected one left click at (80, 70)")
 
 
 def reports_focus(case):

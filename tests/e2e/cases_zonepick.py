@@ -3,6 +3,7 @@ file's bytes and the exit codes."""
 
 import os
 
+from tests.harness.deadline import Failure, wait_until
 from tests.harness.drivers import Target, driver, expect_target_picture
 from tests.harness.probe import CANCEL
 
@@ -110,9 +111,50 @@ def drag_with_the_arrow_keys(case):
     case.expect_bytes(region, tool.region_bytes(NO_IDENTITY, 30, 40, 3, 21))
 
 
+def title_dialog_counts_the_windows(case):
+    """Under the title dialog's field a line says how many windows open now the identity with the
+    title as it stands matches, and follows the typing: one for the preset title, two once the part
+    that tells them apart is gone, none for a title no window has, and what FOCUS will mean. The
+    file holds the title as it was when the person chose OK."""
+    region = os.path.join(case.dir, "region.txt")
+    first = Target(case, "Viewer - report1.txt", place=(100, 150, 320, 240))
+    Target(case, "Viewer - report2.txt", place=(500, 400, 320, 240))
+    tool = driver(case, "zonepick").start(case.windows_path(region))
+    tool.grab(lambda _case: first.click())
+    tool.drag((30, 40), (130, 100))
+    dialog = case.next_box(tool.title_caption)
+    shown = case.probe.now(dialog)
+    places = [(name.lower(), place) for name, place in shown.children]
+    field = next(place for name, place in places if name == "edit")
+    buttons_top = min(place.top for name, place in places if name == "button")
+    if not any(name == "static" and place.top >= field.bottom and place.bottom <= buttons_top
+               and (place.left, place.right) == (field.left, field.right) for name, place in places):
+        case.fail(f"no line as wide as the field between it and the buttons: {shown.children}")
+    for keys, text, title, note in [
+            ((), None, "Viewer - report1.txt", "Matches 1 window now."),
+            (("End",) + ("BackSpace",) * len("report1.txt"), None, "Viewer - ",
+             "Matches 2 windows now: keep more of the title."),
+            ((), "x", "Viewer - x", "Matches no window now."),
+            (("End", "shift+Home"), "FOCUS", "FOCUS",
+             "FOCUS: the script will take whichever window is in front when it runs."),
+            (("End", "shift+Home"), "Viewer - report2", "Viewer - report2", "Matches 1 window now.")]:
+        tool.edit_title(dialog, keys, text)
+        expected = (title.encode(), note.encode())
+        try:
+            wait_until(f"the field '{title}' and the line '{note}'", lambda: tool.title_note(dialog) == expected, 5)
+        except Failure as failure:
+            case.fail(f"{failure}; shown: {tool.title_note(dialog)}")
+    case.answer(dialog)
+    case.answer(case.next_box("Information"))
+    case.expect_bytes(region, tool.region_bytes(Target.identity("Viewer - report2")))
+    tool.finish()
+    tool.expect_exit(0)
+
+
 CASES = [
     ("zonepick-grab-select-finish", grab_select_and_finish),
     ("zonepick-drag-with-arrow-keys", drag_with_the_arrow_keys),
+    ("zonepick-title-dialog-counts-windows", title_dialog_counts_the_windows),
     ("zonepick-without-argument", without_argument),
     ("zonepick-error-box-cancel", cancel_in_the_error_box),
     ("zonepick-exact-file-names", writes_exactly_the_named_file),

@@ -1,4 +1,5 @@
-// e2e_target.exe [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT TOP WIDTH HEIGHT
+// e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
+//                 TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
@@ -6,9 +7,13 @@
 // window rectangle instead of the client area then shows something else where a quadrant belongs.
 // The title is taken from the wide command line, so it may hold any character, line breaks too.
 // With --when-active, once it has been activated it stops answering for good (hang), as a target
-// that hangs while a tool reads it, or minimises itself (minimise). With --record-clicks, each
-// press of a mouse button on its client area adds a line "left|right|middle|double X Y" (X and Y in
-// client coordinates) to FILE at once, so a test can check where a click landed.
+// that hangs while a tool reads it, minimises itself (minimise), or closes (close), as a target
+// that goes between the moment a script finds it and its click. --topmost keeps it above every
+// other window whichever is activated, as a window that covers another one. --busy shows it
+// without activating it and then stops answering at once, as a program busy in the background.
+// With --record-clicks, each press of a mouse button on its client area adds a line
+// "left|right|middle|double X Y" (X and Y in client coordinates) to FILE at once, so a test can
+// check where a click landed.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -25,7 +30,7 @@ namespace {
 const wchar_t kClassName[] = L"ZonepickE2ETarget";
 // Posted to itself on activation, so the activation completes first.
 constexpr UINT kActivated = WM_APP + 1;
-enum class WhenActive { Nothing, Hang, Minimise };
+enum class WhenActive { Nothing, Hang, Minimise, Close };
 WhenActive when_active = WhenActive::Nothing;
 std::wstring clicks_file;
 
@@ -86,7 +91,13 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel; erasing first would only flicker.
     case WM_ACTIVATE:
-      if (LOWORD(w_param) != WA_INACTIVE) PostMessageW(window, kActivated, 0, 0);
+      if (LOWORD(w_param) == WA_INACTIVE) break;
+      // At once: a script that activated it must not find it in front.
+      if (when_active == WhenActive::Close) {
+        DestroyWindow(window);
+        return 0;
+      }
+      PostMessageW(window, kActivated, 0, 0);
       break;
     case kActivated:
       if (when_active == WhenActive::Hang) Sleep(INFINITE);
@@ -112,21 +123,29 @@ std::vector<std::wstring> Arguments() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::wstring> arguments = Arguments();
-  while (arguments.size() > 1 &&
-         (arguments[0] == L"--when-active" || arguments[0] == L"--record-clicks")) {
-    if (arguments[0] == L"--when-active") {
-      when_active = arguments[1] == L"hang" ? WhenActive::Hang : WhenActive::Minimise;
-    } else {
+  bool topmost = false;
+  bool busy = false;
+  for (;;) {
+    if (arguments.size() > 1 && arguments[0] == L"--when-active") {
+      when_active = arguments[1] == L"hang"       ? WhenActive::Hang
+                    : arguments[1] == L"minimise" ? WhenActive::Minimise
+                                                  : WhenActive::Close;
+    } else if (arguments.size() > 1 && arguments[0] == L"--record-clicks") {
       clicks_file = arguments[1];
+    } else if (!arguments.empty() && (arguments[0] == L"--topmost" || arguments[0] == L"--busy")) {
+      (arguments[0] == L"--topmost" ? topmost : busy) = true;
+      arguments.erase(arguments.begin());
+      continue;
+    } else {
+      break;
     }
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   if (arguments.size() != 5) {
-    MessageBoxW(
-        nullptr,
-        L"usage: e2e_target [--when-active hang|minimise] [--record-clicks FILE] TITLE LEFT "
-        L"TOP WIDTH HEIGHT",
-        kClassName, MB_OK);
+    MessageBoxW(nullptr,
+                L"usage: e2e_target [--when-active hang|minimise|close] [--record-clicks FILE] "
+                L"[--topmost] [--busy] TITLE LEFT TOP WIDTH HEIGHT",
+                kClassName, MB_OK);
     return 2;
   }
   const std::wstring& title = arguments[0];
@@ -148,12 +167,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer = {left, top, left + width, top + height};
   AdjustWindowRect(&outer, style, FALSE);
-  HWND window = CreateWindowW(kClassName, title.c_str(), style, outer.left, outer.top,
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                              instance, nullptr);
+  HWND window = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, kClassName, title.c_str(), style,
+                                outer.left, outer.top, outer.right - outer.left,
+                                outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
-  ShowWindow(window, SW_SHOWNORMAL);
+  // One that closes once activated is shown without activation: it is a later activation, a
+  // script's, that closes it.
+  const bool inactive = busy || when_active == WhenActive::Close;
+  ShowWindow(window, inactive ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
   UpdateWindow(window);
+  if (busy) {
+    // What showing it takes is done first, so it is on the screen when it stops answering.
+    MSG pending;
+    while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
+    Sleep(INFINITE);
+  }
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

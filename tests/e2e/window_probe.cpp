@@ -149,10 +149,10 @@ std::string XWindowOf(HWND window) {
   return text;
 }
 
-// "window HWND VISIBLE FOREGROUND XWINDOW EXSTYLE CLASS CAPTION WINDOW_RECT CLIENT_RECT CHILDREN
-// STATICS EDIT BUTTONS": texts in hex ("-" when empty), rectangles "left,top,right,bottom" on the
-// screen, CHILDREN the visible child controls as "CLASS@RECT" joined by ";", the last three only
-// for dialog boxes.
+// "window HWND VISIBLE FOREGROUND MINIMISED XWINDOW EXSTYLE CLASS CAPTION WINDOW_RECT CLIENT_RECT
+// CHILDREN STATICS EDIT BUTTONS": texts in hex ("-" when empty), rectangles "left,top,right,bottom"
+// on the screen, CHILDREN the visible child controls as "CLASS@RECT" joined by ";", the last three
+// only for dialog boxes.
 std::string Describe(HWND window) {
   const std::string class_name = ClassOf(window);
   RECT outer;
@@ -169,10 +169,11 @@ std::string Describe(HWND window) {
   std::snprintf(style, sizeof(style), "0x%08lx",
                 static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)));
   return "window " + HandleText(window) + (IsWindowVisible(window) ? " 1 " : " 0 ") +
-         (GetForegroundWindow() == window ? "1 " : "0 ") + XWindowOf(window) + " " + style + " " +
-         Hex(class_name) + " " + Hex(CaptionOf(window)) + " " + RectText(outer) + " " +
-         RectText(client) + " " + (children.places.empty() ? "-" : children.places) + " " +
-         Hex(children.statics) + " " + Hex(children.edit) + " " + Hex(children.buttons);
+         (GetForegroundWindow() == window ? "1 " : "0 ") + (IsIconic(window) ? "1 " : "0 ") +
+         XWindowOf(window) + " " + style + " " + Hex(class_name) + " " + Hex(CaptionOf(window)) +
+         " " + RectText(outer) + " " + RectText(client) + " " +
+         (children.places.empty() ? "-" : children.places) + " " + Hex(children.statics) + " " +
+         Hex(children.edit) + " " + Hex(children.buttons);
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
@@ -180,10 +181,30 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
   return TRUE;
 }
 
+// Above every other visible window of its kind (topmost or not), where Windows puts the window it
+// activates.
+bool OnTop(HWND window) {
+  const auto topmost = [](HWND w) { return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+    if (IsWindowVisible(above) && topmost(above) == topmost(window)) return false;
+  }
+  return true;
+}
+
+// Raises the window to the top of the z-order, and waits until its own thread has done so.
+bool Raise(HWND window) {
+  if (!IsWindow(window) || !BringWindowToTop(window)) return false;
+  for (int step = 0; step < 100 && !OnTop(window); ++step) Sleep(20);
+  return OnTop(window);
+}
+
 // Requests, one a line: "answer HWND ID" ends that box as a press of its button ID would (1 OK,
 // 2 Cancel); "close HWND" posts WM_CLOSE, as the task bar's close does; "activate HWND" brings the
-// window to the front, as a click on its caption would. Each is answered with "answered HWND
-// ok|gone", "closed HWND ok|gone" or "activated HWND ok|gone".
+// window to the front, as a click on its caption would; "minimise HWND" minimises it, as its
+// minimise box does; "raise HWND" puts it on top of the z-order, where Windows puts the window it
+// activates and Wine without a window manager leaves it where it was. Each is answered with
+// "answered HWND ok|gone", "closed HWND ok|gone", "activated HWND ok|gone", "minimised HWND
+// ok|gone" or "raised HWND ok|gone".
 DWORD WINAPI TakeRequests(void*) {
   char line[256];
   while (std::fgets(line, sizeof(line), stdin)) {
@@ -202,6 +223,11 @@ DWORD WINAPI TakeRequests(void*) {
     } else if (fields >= 2 && std::strcmp(verb, "activate") == 0) {
       posted = IsWindow(window) && SetForegroundWindow(window);
       output.PrintLine("activated " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else if (fields >= 2 && std::strcmp(verb, "minimise") == 0) {
+      posted = IsWindow(window) && PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      output.PrintLine("minimised " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else if (fields >= 2 && std::strcmp(verb, "raise") == 0) {
+      output.PrintLine("raised " + HandleText(window) + (Raise(window) ? " ok" : " gone"));
     } else {
       output.PrintLine("unknown request");
     }

@@ -32,15 +32,18 @@ class Case:
         self.answer_with_keys = suite.answer_with_keys
         self.at_box = None      # hook(box) run at each box before its answer
         self.at_end = []
-        self.target = None      # the test window, once a case opens one (drivers.Target)
+        self.target = None      # the test window opened last, once a case opens one (drivers.Target)
+        self.targets = []       # every test window the case opened
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(self.dir)
 
     # --- programs
 
-    def start(self, log_name, program, *arguments):
-        process = self.environment.start(program, [str(a) for a in arguments],
-                                         output=self.log(log_name))
+    def start(self, log_name, program, *arguments, errors_log=None):
+        """Runs PROGRAM; its output goes to case.log(LOG_NAME), its standard error there too or,
+        with ERRORS_LOG, to case.log(ERRORS_LOG)."""
+        process = self.environment.start(program, [str(a) for a in arguments], output=self.log(log_name),
+                                         errors=self.log(errors_log) if errors_log else None)
         self.programs.append(process)
         return process
 

@@ -53,18 +53,21 @@ class Environment:
         return {**os.environ, **self.display.env(), **self.wine.env(),
                 "ZP_PRIVATE_DISPLAY": "1" if self.private_display else "0"}
 
-    def start(self, program, arguments=(), output=None, stdin=subprocess.DEVNULL, stdout=None):
-        """Runs a Windows program in the background; its output goes to the file OUTPUT (not a
-        pipe: the Wine services a program starts inherit its output and outlive it)."""
+    def start(self, program, arguments=(), output=None, stdin=subprocess.DEVNULL, stdout=None, errors=None):
+        """Runs a Windows program in the background; its output goes to the file OUTPUT, its
+        standard error there too or to the file ERRORS (files, not pipes: the Wine services a
+        program starts inherit its output and outlive it)."""
         if not os.path.isfile(program):
             from .deadline import Failure
             raise Failure(f"no such program: {program} (not built?)")
         log = open(output or os.devnull, "wb")
+        error_log = open(errors, "wb") if errors else log
         try:
             return subprocess.Popen([self.wine.loader, program, *arguments], env=self.env(), stdin=stdin,
-                                    stdout=log if stdout is None else stdout, stderr=log)
+                                    stdout=log if stdout is None else stdout, stderr=error_log)
         finally:
             log.close()
+            error_log.close()
 
     def windows_path(self, path):
         return windows_path(path)

@@ -1,7 +1,7 @@
 """What Windows knows about the windows on the screen, from e2e_probe.exe's watcher
 (tests/e2e/window_probe.cpp): each top-level window's class, caption, rectangles and child
-controls, its X window, whether it is in front, a box's texts; and the requests only Windows can
-carry (a box's button, a close, bringing a window to the front).
+controls, its X window, whether it is in front or minimised, a box's texts; and the requests only
+Windows can carry (a box's button, a close, bringing a window to the front, a raise, a minimise).
 
 One watcher runs for a whole suite; a case marks where it began and sees only what showed since."""
 
@@ -51,10 +51,11 @@ class Window:
     """One line of the watcher: a top-level window as it was then."""
 
     def __init__(self, fields, order):
-        (self.handle, visible, foreground, x_window, exstyle, class_name, caption, outer, client, children,
-         statics, edit, buttons) = fields
+        (self.handle, visible, foreground, minimised, x_window, exstyle, class_name, caption, outer, client,
+         children, statics, edit, buttons) = fields
         self.visible = visible == "1"
         self.foreground = foreground == "1"
+        self.minimised = minimised == "1"
         self.x_window = int(x_window, 16)  # where Wine shows it on the X side
         self.exstyle = int(exstyle, 16)
         self.class_name = _text(class_name).decode("latin-1")
@@ -136,7 +137,7 @@ class Probe:
             with self.lock:
                 if fields[0] == "ready":
                     self.ready = True
-                elif fields[0] == "window" and len(fields) == 14:
+                elif fields[0] == "window" and len(fields) == 15:
                     # A handle used again after its window was destroyed is a new window.
                     place = None if fields[1] in self.gone else self.index.get(fields[1])
                     earlier = None if place is None else self.latest[place]
@@ -161,7 +162,7 @@ class Probe:
                 elif fields[0] == "gone":
                     self.current.pop(fields[1], None)
                     self.gone.add(fields[1])
-                elif fields[0] in ("answered", "closed", "activated"):
+                elif fields[0] in ("answered", "closed", "activated", "minimised", "raised"):
                     self.replies.append((fields[0], fields[1], fields[2]))
 
     # --- what is on the screen
@@ -226,6 +227,15 @@ class Probe:
     def activate(self, window):
         """Brings the window to the front, as a click on its caption would."""
         return self._request("activate", "activated", window)
+
+    def raise_to_top(self, window):
+        """Puts the window on top of the z-order, as Windows does with the window it activates
+        (Wine without a window manager does not); False when it had gone or would not go there."""
+        return self._request("raise", "raised", window)
+
+    def minimise(self, window):
+        """Minimises the window, as its minimise box would; False when it had gone."""
+        return self._request("minimise", "minimised", window)
 
     def request_close(self, window):
         """A close request to the window itself, as the task bar sends it."""

@@ -13,14 +13,20 @@ import re
 import stat
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, pickers
+from tests.harness.drivers import (Finder, KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, finders,
+                                   pickers, region_bytes)
 from tests.harness.probe import CANCEL, OK
 
 # The tools a row is run on unless it names its own, in tools.json's order.
 TOOLS = [entry["name"] for entry in pickers()]
 EDITIONS = [entry["name"] for entry in pickers() if entry["writes"] != "coordinates-line"]
+# zonepick-find, which rows name where they apply to it, and the rows that apply to every program.
+FINDERS = [entry["name"] for entry in finders()]
+ALL = TOOLS + FINDERS
 TARGET_TITLE = "Zonepick target"
 TARGET_PLACE = (300, 200, 320, 240)
+# The region zonepick-find is given: (30, 40), 100 x 60 of the test window, its centre (80, 70).
+FIND_REGION = (30, 40, 100, 60)
 # The identity line's start for the test window, as the table shows it.
 TARGET_IDENTITY = "e2e_target.exe\\|ZonepickE2ETarget\\|"
 NO_IDENTITY = "\\|\\|"
@@ -70,6 +76,7 @@ class Cell:
         self.exit = None         # "CODE (HOW)" once the tool ended as the cell ended it
         self.killed = False      # killed runs may leave temporary files
         self.expected = None
+        self.streams = None      # zonepick-find's (standard output, standard error) once it ran
         os.chdir(case.dir)
 
     # --- what the tool is given
@@ -87,6 +94,8 @@ class Cell:
         """What lies in the file before the tool runs, so a failure can be seen to keep it."""
         if isinstance(self.tool, Prototype):
             return b"1 2 3 4"
+        if isinstance(self.tool, Finder):
+            return region_bytes(Target.identity(TARGET_TITLE), *FIND_REGION)
         return b"old.exe|OldClass|Old title\r\n1\r\n1\r\n2\r\n3\r\n4\r\n"
 
     def new_bytes(self):
@@ -109,12 +118,12 @@ class Cell:
     def prepare(self, setup):
         """previous: the previous bytes; readonly: the same, read-only; held: the same, held open
         with no sharing by another program; folder: a folder of that name; removed: the folder is
-        made, for the case to take away; none."""
-        if setup in ("previous", "readonly", "held", "removed"):
+        made, for the case to take away; none; bytes: a file that holds them."""
+        if isinstance(setup, bytes) or setup in ("previous", "readonly", "held", "removed"):
             os.makedirs(os.path.dirname(self.written), exist_ok=True)
-        if setup in ("previous", "readonly", "held"):
+        if isinstance(setup, bytes) or setup in ("previous", "readonly", "held"):
             with open(self.written, "wb") as f:
-                f.write(self.previous_bytes())
+                f.write(setup if isinstance(setup, bytes) else self.previous_bytes())
         if setup == "folder":
             os.makedirs(self.written)
         if setup == "readonly":
@@ -134,6 +143,8 @@ class Cell:
         """What the written file held before the tool ran, as the table shows it."""
         if self.written is None:
             return "(no file named)"
+        if isinstance(setup, bytes):
+            return escape(setup)
         if setup in ("previous", "readonly", "held"):
             return escape(self.previous_bytes())
         return "(a folder)" if setup == "folder" else "(none)"
@@ -205,11 +216,17 @@ class Cell:
 
     # --- the common cell: one selection written or refused
 
-    def file_cell(self, argument, outcome, reason="", setup="previous", shown=None, after_start=None):
+    def file_cell(self, argument, outcome, reason="", setup="previous", shown=None, after_start=None,
+                  read_reason=None):
         """The tool started with ARGUMENT (and the proto with a second one), one selection, then the
         tool ended: after a save the way it finishes, after a refusal (OK in the clear box, the tool
         still running) the way it aborts. SHOWN is the argument as boxes show it, in the ANSI code
-        page (default: the argument); AFTER_START runs once the form is up."""
+        page (default: the argument); AFTER_START runs once the form is up. zonepick-find reads the
+        file instead (find_cell): where the pickers save, it finds the window; where they are
+        refused, it cannot read the file, for READ_REASON (default: REASON)."""
+        if isinstance(self.tool, Finder):
+            error = None if outcome == "saved" else self.tool.cannot_read(argument, read_reason or reason)
+            return self.find_cell(argument, setup, error)
         shown = self.shown(argument if shown is None else shown)
         self.use_file(argument, setup)
         self.start_tool(*self.arguments)
@@ -231,13 +248,68 @@ class Cell:
                         + [self.tool.error_box(self.error_shown(shown), reason)],
                         self.previous_description(setup), "none", f"{self.abort_exit()} {self.ending()}")
 
+    # --- zonepick-find: a script's run after a pick
+
+    def open_target(self, title=TARGET_TITLE, place=TARGET_PLACE, when_active=None, busy=False):
+        """A window open when the script runs, which writes down the clicks it receives."""
+        return Target(self.case, title, place, when_active, record_clicks=True, busy=busy)
+
+    def run_find(self, *arguments):
+        """zonepick-find run as a script runs it after a pick, to click into the region:
+        `--click` and ARGUMENTS; what it printed and its exit code are kept."""
+        run = self.tool.run("--click", *arguments)
+        self.streams = (run.out, run.err)
+        self.exit = f"{run.code} (by itself)"
+
+    def find_cell(self, argument, setup="previous", error=None):
+        """zonepick-find on the file ARGUMENT names (None: no argument), in the state SETUP
+        (prepare), with the test window open: with ERROR None it finds the window, clicks the
+        region's centre and prints where the region is on the screen, exit code 0; else it prints
+        ERROR on standard error, exit code 4, and clicks nothing. The file stays as it was."""
+        if argument is None:
+            self.arguments, self.written = [], None
+        else:
+            self.use_file(argument, setup)
+        self.open_target()
+        self.run_find(*self.arguments)
+        if error is None:
+            self.expect_found(setup)
+        else:
+            self.expect_refused(setup, 4, error)
+
+    def expect_found(self, setup="previous"):
+        left, top = TARGET_PLACE[0] + FIND_REGION[0], TARGET_PLACE[1] + FIND_REGION[1]
+        width, height = FIND_REGION[2:]
+        self.expect("found: the region's centre clicked, where the region is on the screen printed, exit code 0",
+                    [], self.previous_description(setup), "none", "0 (by itself)",
+                    out=escape(self.tool.line(left, top, width, height)), err="",
+                    clicks=f"{TARGET_TITLE}: left {FIND_REGION[0] + width // 2} {FIND_REGION[1] + height // 2}")
+
+    def expect_refused(self, setup, code, error, why="refused"):
+        """Exit code CODE, ERROR (bytes; the table's text where it is a str, "..." for any rest) on
+        standard error, nothing on standard output, no click on any window open."""
+        err = error if isinstance(error, str) else escape(error, self.folder)
+        self.expect(f"{why}: one line on standard error, exit code {code}, nothing clicked, the file as it was",
+                    [], self.previous_description(setup), "none", f"{code} (by itself)", out="", err=err,
+                    clicks=self.no_clicks())
+
+    def no_clicks(self):
+        return "; ".join(f"{target.title}: none" for target in self.case.targets if target.clicks_file)
+
+    def clicks_seen(self):
+        """The clicks each window that writes them down received, in the order the windows opened."""
+        return "; ".join(f"{target.title}: " + (", ".join(f"{button} {x} {y}" for button, x, y in target.clicks())
+                                                or "none")
+                         for target in self.case.targets if target.clicks_file)
+
     # --- expectation, record and verdict
 
-    def expect(self, words, boxes, file, leftovers, exit):
+    def expect(self, words, boxes, file, leftovers, exit, **console):
         """The outcome the cell is checked against: each box "Caption: text", a "..." matching any
-        rest; the file as the table shows it; the leftovers; "CODE (HOW)"."""
+        rest; the file as the table shows it; the leftovers; "CODE (HOW)"; for zonepick-find also
+        out, err ("..." matching any rest) and clicks, as the table shows them."""
         self.expected = {"words": words, "boxes": [box for box in boxes if box], "file": file,
-                         "leftovers": leftovers, "exit": exit}
+                         "leftovers": leftovers, "exit": exit, **console}
 
     def box_line(self, box):
         line = f"{escape(box.caption_bytes)}: {escape(box.statics, self.folder)}"
@@ -281,8 +353,12 @@ class Cell:
             exit = "still running"
         else:
             exit = "ended unasked"
-        return {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
+        seen = {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
                 "leftovers": self.leftovers(), "exit": exit}
+        if isinstance(self.tool, Finder):
+            out, err = self.streams or (b"", b"")
+            seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())
+        return seen
 
     def verdict(self, seen, stopped):
         """"pass" when what happened is what was expected, else what broke the rule."""
@@ -298,9 +374,12 @@ class Cell:
             else:
                 problems += [f"box {n} differs" for n, (box, pattern) in enumerate(zip(boxes, wanted), 1)
                              if not matches(box, pattern)]
-            for field, words in [("file", "file"), ("leftovers", "leftovers"), ("exit", "exit")]:
-                if seen[field] != self.expected[field]:
-                    problems.append(f"{words} differ" if field == "leftovers" else f"{words} differs")
+            for field, words in [("file", "file"), ("leftovers", "leftovers"), ("exit", "exit"),
+                                 ("out", "standard output"), ("clicks", "clicks")]:
+                if field in self.expected and seen.get(field) != self.expected[field]:
+                    problems.append(f"{words} differ" if field in ("leftovers", "clicks") else f"{words} differs")
+            if "err" in self.expected and not matches(seen.get("err", ""), self.expected["err"]):
+                problems.append("standard error differs")
         if stopped:
             problems.append(f"the run stopped: {stopped}")
         return "pass" if not problems else "FAIL: " + ";".join(problems)
@@ -320,3 +399,7 @@ def label_edition(cell):
 
 def prototype(cell):
     return isinstance(cell.tool, Prototype)
+
+
+def finder(cell):
+    return isinstance(cell.tool, Finder)

@@ -1,15 +1,19 @@
-"""The command line: what the script gives the tool as the file to write. The editions select
-before any grab; the proto, which needs a grab before it selects, is given a second argument so
-that it writes its file."""
+"""The command line: what the script gives the tool as the file to write, or zonepick-find as the
+file to read. The editions select before any grab; the proto, which needs a grab before it
+selects, is given a second argument so that it writes its file; zonepick-find is run with --click
+and the file, with the test window open (cell.find_cell)."""
 
 from tests.harness.deadline import quiet_for
 from tests.harness.drivers import Target
 
-from cell import REGION_SHOWN, Row, escape, key_edition, label_edition
+from cell import ALL, FINDERS, REGION_SHOWN, Row, escape, finder, key_edition, label_edition
 
 
 def no_argument(cell):
     tool = cell.tool
+    if finder(cell):
+        cell.find_cell(None, error=tool.bad_command_line("no region file named"))
+        return
     tool.launch()
     if key_edition(cell):
         cell.answer()  # the usage
@@ -35,6 +39,9 @@ def no_argument(cell):
 
 
 def empty_argument(cell):
+    if finder(cell):
+        cell.find_cell("", "none", cell.tool.bad_command_line("the region file's name is empty"))
+        return
     cell.file_cell("", "refused", "No file name was given", setup="none", shown="")
 
 
@@ -56,8 +63,15 @@ def relative(cell):
     cell.file_cell("sub\\region.txt", "saved")
 
 
-def refused(cell, argument, setup, reason):
-    cell.file_cell(cell.in_dir(argument), "refused", reason, setup=setup)
+def refused(cell, argument, setup, reason, read_reason=None):
+    """The pickers cannot write the file for REASON; zonepick-find cannot read it, for READ_REASON
+    (default: the same)."""
+    cell.file_cell(cell.in_dir(argument), "refused", reason, setup=setup, read_reason=read_reason)
+
+
+def missing(cell):
+    cell.find_cell(cell.in_dir("region.txt"), "none", cell.tool.cannot_read(cell.in_dir("region.txt"),
+                                                                            "File not found"))
 
 
 # A relative name of exactly 300 characters, in two folders of 99; and one whose only component is
@@ -95,28 +109,28 @@ def proto_arguments(cell, count):
 
 PROTO = ["zonepick-proto"]
 ROWS = [
-    Row("no-argument", "No argument at all", no_argument),
-    Row("empty-argument", 'An empty argument `""`', empty_argument),
+    Row("no-argument", "No argument at all", no_argument, ALL),
+    Row("empty-argument", 'An empty argument `""`', empty_argument, ALL),
     Row("two-arguments", "Two arguments: the region file and `second` (the proto always gets two)",
         two_arguments),
-    Row("spaces", "A name with spaces: `my region file.txt`", name, arguments=("my region file.txt",)),
+    Row("spaces", "A name with spaces: `my region file.txt`", name, ALL, ("my region file.txt",)),
     Row("hash", "A name with `#`: `region#1.txt`", name, arguments=("region#1.txt",)),
-    Row("percent", "A name with `%PATH%` (taken as it is, never expanded): `%PATH%.txt`", name,
-        arguments=("%PATH%.txt",)),
-    Row("latin1", "A name with Latin-1 characters: `régión.txt`", named_in_the_code_page,
-        arguments=("régión.txt", b"r\xe9gi\xf3n.txt")),
+    Row("percent", "A name with `%PATH%` (taken as it is, never expanded): `%PATH%.txt`", name, ALL,
+        ("%PATH%.txt",)),
+    Row("latin1", "A name with Latin-1 characters: `régión.txt`", named_in_the_code_page, ALL,
+        ("régión.txt", b"r\xe9gi\xf3n.txt")),
     Row("outside-code-page", "A name with characters outside the code page: `αβ.txt`",
-        named_in_the_code_page, arguments=("αβ.txt", b"a\xdf.txt")),
+        named_in_the_code_page, ALL, ("αβ.txt", b"a\xdf.txt")),
     Row("relative", "A relative name, `sub\\region.txt`, from the scratch folder as current folder",
         relative),
-    Row("directory", "The file to write is a folder", refused,
-        arguments=("region.txt", "folder", "Access denied")),
+    Row("missing-file", "The file named does not exist", missing, FINDERS),
+    Row("directory", "The file named is a folder", refused, ALL, ("region.txt", "folder", "Access denied")),
     Row("missing-folder", "A name in a folder that does not exist: `<dir>\\missing\\region.txt`",
-        refused, arguments=("missing\\region.txt", "none", "Path not found")),
+        refused, ALL, ("missing\\region.txt", "none", "Path not found")),
     Row("read-only", "The file is read-only", refused, arguments=("region.txt", "readonly", "Access denied")),
-    Row("held-open", "The file is held open, with no sharing, by another program", refused,
-        arguments=("region.txt", "held", "Sharing violation")),
-    Row("name-300", "A relative name of 300 characters (two folders of 99, a file of 100)", long_name),
+    Row("held-open", "The file is held open, with no sharing, by another program", refused, ALL,
+        ("region.txt", "held", "Sharing violation")),
+    Row("name-300", "A relative name of 300 characters (two folders of 99, a file of 100)", long_name, ALL),
     Row("component-250", "A name whose last component is 250 characters long", long_component),
     Row("nul", "The device `NUL`, a relative name", nul),
     Row("proto-one-argument", "The proto with one argument", proto_arguments, PROTO, (1,)),

@@ -1,12 +1,13 @@
 """The window grabbed: odd titles, a window that hangs, is minimised, tiny or larger than the
 screen, none at all, one that closes during the wait or after the capture. Each cell grabs once,
-selects from (30, 40) to (130, 100) and finishes."""
+selects from (30, 40) to (130, 100) and finishes. And the window zonepick-find is to click: one
+that hangs behind another, one that closes as it is brought to the front."""
 
 from tests.harness.deadline import Failure, Stopwatch
 from tests.harness.drivers import Target, activate_target
 
-from cell import (EDITIONS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,
-                  key_edition, main_tool, prototype)
+from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE,
+                  Row, key_edition, main_tool, prototype)
 
 
 def nothing(_case):
@@ -108,6 +109,28 @@ def closes_after_capture(cell):
     target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target(), after_grab=close_target)
 
 
+def find_hung(cell):
+    """The window stops answering as soon as it is shown, in the background; another program's
+    window is in front, away from the region."""
+    cell.use_region_file("previous")
+    cell.open_target(busy=True)
+    cell.open_target("Another program", (700, 500, 200, 150))
+    cell.run_find(*cell.arguments)
+    cell.expect_refused("previous", 5, cell.tool.error("Windows did not bring the window to the front"),
+                        "not brought to the front (at most 1 s), said so")
+
+
+def find_closes(cell):
+    """Another program's window lies where the window found is, under it; the window found closes
+    once it is activated, which zonepick-find does before the click."""
+    cell.use_region_file("previous")
+    cell.open_target("Another program")
+    cell.open_target(when_active="close")
+    cell.run_find(*cell.arguments)
+    cell.expect_refused("previous", 5, cell.tool.error("Windows did not bring the window to the front"),
+                        "not brought to the front, said so")
+
+
 ROWS = [
     Row("no-foreground", "No window is activated during the wait", no_foreground),
     Row("title-300", "The target's title is 300 characters long (254 are read)", title, EDITIONS,
@@ -126,4 +149,8 @@ ROWS = [
     Row("closes-during-wait", "The target is activated, then closes during the wait", closes_during_wait),
     Row("closes-after-capture", "The target closes after the capture, before the selection",
         closes_after_capture),
+    Row("find-hung", "The window found has stopped answering, and another program's window is in front",
+        find_hung, FINDERS),
+    Row("find-closes", "The window found closes as it is brought to the front, before the click; another "
+        "program's window lies beneath it", find_closes, FINDERS),
 ]

@@ -3,7 +3,7 @@ text; a cell with no result shows as failed."""
 
 import json
 
-HEAD = """# Reliability: bad input and faults on all four tools
+HEAD = """# Reliability: bad input and faults on the four pickers and zonepick-find
 
 Made by `tests/reliability/run.py` (which `tools/test.sh` runs) from real runs of the programs
 under Wine and Xvfb, driven with real keys and mouse; do not edit it by hand. Each cell is one run of
@@ -19,6 +19,12 @@ bytes outside printable ASCII as `\\xNN`), with `\\|` for "|", `c{N}` for N time
 `<dir>\\region.txt`, which holds a previous region (the proto: previous coordinates) beforehand; the
 editions select from (30, 40) to (130, 100) on their form before any grab, the proto after a grab of
 a test window.
+
+`zonepick-find` is run as a script runs it after a pick, `zonepick-find --click FILE`, with the test
+window `Zonepick target` open, its client area at (300, 200); the file named holds, unless a case
+says otherwise, the region (30, 40), 100 x 60, of that window. It shows no box: its cells show what
+it printed on standard output (**out**) and on standard error (**err**), and the clicks each test
+window open received (**clicks**, in client coordinates). The file it reads must stay as it was.
 
 """
 
@@ -39,11 +45,15 @@ def markdown(rows, tools, result_path):
         # "Caption: text [field: ...] (buttons) -> answer": the legend keeps all but the answer.
         boxes = "".join(f" {n}. {key(line.rsplit(' -> ', 1)[0])} → {line.rsplit(' -> ', 1)[1]};"
                         for n, line in enumerate(seen["boxes"], 1))
+        console = [f"**{field}:** `{seen[field]}`" if seen[field] else f"**{field}:** nothing"
+                   for field in ("out", "err") if field in seen]
+        console += [f"**clicks:** {seen['clicks']}"] if "clicks" in seen else []
         return "<br>".join([
             f"**expected:** {expected['words'] if expected else '(none)'}",
             f"**boxes:**{boxes or ' none'}",
             f"**file:** `{seen['file']}`",
             f"**left over:** {seen['leftovers']}",
+            *console,
             f"**exit:** {seen['exit']}",
             f"**check:** {result['verdict']}"])
 

@@ -61,4 +61,16 @@ TEST(HungWindowTest, FindingWindowsNeitherWaitsForItNorMissesIt) {
   EXPECT_EQ(found, std::vector<ui::WindowHandle>{hung.Window()});
 }
 
+// Bringing a window to the front and restoring it are requests its own thread carries out: a
+// script that activates a window which stopped answering is told so, and is not stopped with it.
+TEST(HungWindowTest, ActivationDoesNotWaitForIt) {
+  HungProcess hung;
+  ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
+  win32::WindowSystem windows;
+  const DWORD start = ::GetTickCount();
+  windows.Activate(hung.Window());
+  // Waiting for the window itself would last as long as it sleeps: a whole minute.
+  EXPECT_LT(::GetTickCount() - start, 10000u);
+}
+
 }  // namespace

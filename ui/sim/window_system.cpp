@@ -218,6 +218,8 @@ bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
 }
 
 void WindowSystem::Activate(ui::WindowHandle window) {
+  // A window that does not answer takes no part: it stays as it is, and is not brought forward.
+  if (Get(window).Hung) return;
   Window(window).Minimised = false;
   if (refuses_foreground) return;
   z_order_.erase(std::find(z_order_.begin(), z_order_.end(), window));

@@ -11,6 +11,9 @@ namespace {
 
 HWND ToHwnd(ui::WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
+// How long a window is given to show that it answers at all before it is acted on.
+constexpr UINT kAnswerTimeoutMs = 500;
+
 // A zeroed buffer of at least one character, so nothing left over can be read back.
 std::vector<char> TextBuffer(int buffer_size) {
   return std::vector<char>(size_t(std::max(buffer_size, 1)), '\0');
@@ -194,11 +197,18 @@ bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
 }
 
 void WindowSystem::Activate(ui::WindowHandle window) {
-  if (::IsIconic(ToHwnd(window))) ::ShowWindow(ToHwnd(window), SW_RESTORE);
-  ::SetForegroundWindow(ToHwnd(window));
+  const HWND target = ToHwnd(window);
+  // Restoring and raising a window wait for its own thread, so one that does not answer would hold
+  // this program with it: it is asked first whether it answers at all, and left alone if not.
+  DWORD_PTR ignored = 0;
+  if (!::SendMessageTimeoutA(target, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &ignored)) {
+    return;
+  }
+  if (::IsIconic(target)) ::ShowWindow(target, SW_RESTORE);
+  ::SetForegroundWindow(target);
   // Windows raises the window it brings to the foreground; Wine without a window manager leaves
   // another program's window where it was in the z-order, under windows that cover it.
-  ::BringWindowToTop(ToHwnd(window));
+  ::BringWindowToTop(target);
 }
 
 ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
