@@ -1,12 +1,14 @@
 // e2e_probe.exe watch               reports the desktop's top-level windows on standard output and
 //                                   takes requests on standard input, until its input ends
 // e2e_probe.exe hold FILE SECONDS   holds FILE open with no sharing, prints "held", waits
+// e2e_probe.exe attributes FILE [HEX]  sets FILE's attributes to HEX when given, prints them in hex
 //
 // What the X side cannot see or do: the Windows class, styles and rectangles of a window and of
 // its child controls, the texts in a box of another process, a close request or a button press
-// that reaches the window itself, and a file held open the way Windows programs lock each other
-// out. The test harness (tests/harness/probe.py) reads the lines; see Watch for their form.
-// Exit code 2 when the file to hold cannot be opened.
+// that reaches the window itself, a file held open the way Windows programs lock each other out,
+// and the attributes Windows keeps for a file. The test harness (tests/harness/probe.py) reads the
+// lines; see Watch for their form. Exit code 2 when the file cannot be opened or its attributes
+// set or read.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -202,9 +204,10 @@ bool Raise(HWND window) {
 // 2 Cancel); "close HWND" posts WM_CLOSE, as the task bar's close does; "activate HWND" brings the
 // window to the front, as a click on its caption would; "minimise HWND" minimises it, as its
 // minimise box does; "raise HWND" puts it on top of the z-order, where Windows puts the window it
-// activates and Wine without a window manager leaves it where it was. Each is answered with
-// "answered HWND ok|gone", "closed HWND ok|gone", "activated HWND ok|gone", "minimised HWND
-// ok|gone" or "raised HWND ok|gone".
+// activates and Wine without a window manager leaves it where it was; "quit HWND" posts WM_QUIT to
+// the thread the window belongs to, as a program that ends others politely may. Each is answered
+// with "answered HWND ok|gone", "closed HWND ok|gone", "activated HWND ok|gone", "minimised HWND
+// ok|gone", "raised HWND ok|gone" or "quit HWND ok|gone".
 DWORD WINAPI TakeRequests(void*) {
   char line[256];
   while (std::fgets(line, sizeof(line), stdin)) {
@@ -228,6 +231,10 @@ DWORD WINAPI TakeRequests(void*) {
       output.PrintLine("minimised " + HandleText(window) + (posted ? " ok" : " gone"));
     } else if (fields >= 2 && std::strcmp(verb, "raise") == 0) {
       output.PrintLine("raised " + HandleText(window) + (Raise(window) ? " ok" : " gone"));
+    } else if (fields >= 2 && std::strcmp(verb, "quit") == 0) {
+      const DWORD thread = IsWindow(window) ? GetWindowThreadProcessId(window, nullptr) : 0;
+      posted = thread && PostThreadMessageA(thread, WM_QUIT, 0, 0);
+      output.PrintLine("quit " + HandleText(window) + (posted ? " ok" : " gone"));
     } else {
       output.PrintLine("unknown request");
     }
@@ -286,11 +293,23 @@ int Hold(const char* file, int seconds) {
   return 0;
 }
 
+// Prints the file's attributes in hex, after setting them to ATTRIBUTES (hex) when given.
+int Attributes(const char* file, const char* attributes) {
+  if (attributes && !SetFileAttributesA(file, DWORD(std::strtoul(attributes, nullptr, 16)))) return 2;
+  const DWORD now = GetFileAttributesA(file);
+  if (now == INVALID_FILE_ATTRIBUTES) return 2;
+  std::printf("%lx\n", static_cast<unsigned long>(now));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "watch") == 0) return Watch();
   if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], std::atoi(argv[3]));
-  std::fprintf(stderr, "usage: e2e_probe watch | hold FILE SECONDS\n");
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "attributes") == 0) {
+    return Attributes(argv[2], argc == 4 ? argv[3] : nullptr);
+  }
+  std::fprintf(stderr, "usage: e2e_probe watch | hold FILE SECONDS | attributes FILE [HEX]\n");
   return 64;
 }

@@ -1,7 +1,8 @@
 """What Windows knows about the windows on the screen, from e2e_probe.exe's watcher
 (tests/e2e/window_probe.cpp): each top-level window's class, caption, rectangles and child
 controls, its X window, whether it is in front or minimised, a box's texts; and the requests only
-Windows can carry (a box's button, a close, bringing a window to the front, a raise, a minimise).
+Windows can carry (a box's button, a close, a quit message, bringing a window to the front, a
+raise, a minimise).
 
 One watcher runs for a whole suite; a case marks where it began and sees only what showed since."""
 
@@ -162,7 +163,7 @@ class Probe:
                 elif fields[0] == "gone":
                     self.current.pop(fields[1], None)
                     self.gone.add(fields[1])
-                elif fields[0] in ("answered", "closed", "activated", "minimised", "raised"):
+                elif fields[0] in ("answered", "closed", "activated", "minimised", "raised", "quit"):
                     self.replies.append((fields[0], fields[1], fields[2]))
 
     # --- what is on the screen
@@ -236,6 +237,12 @@ class Probe:
     def minimise(self, window):
         """Minimises the window, as its minimise box would; False when it had gone."""
         return self._request("minimise", "minimised", window)
+
+    def post_quit(self, window):
+        """A quit message to the thread of the window, as a program that ends others politely may
+        post it."""
+        if not self._request("quit", "quit", window):
+            raise Failure(f"{window} went before the quit message")
 
     def request_close(self, window):
         """A close request to the window itself, as the task bar sends it."""

@@ -31,6 +31,7 @@ from tests.harness.tools import names  # noqa: E402
 
 import cell as cell_module  # noqa: E402
 import rows_command_line  # noqa: E402
+import rows_ending  # noqa: E402
 import rows_faults  # noqa: E402
 import rows_input  # noqa: E402
 import rows_region_file  # noqa: E402
@@ -38,7 +39,7 @@ import rows_target  # noqa: E402
 import table  # noqa: E402
 
 ROWS = (rows_command_line.ROWS + rows_region_file.ROWS + rows_target.ROWS + rows_faults.ROWS
-        + rows_input.ROWS)
+        + rows_ending.ROWS + rows_input.ROWS)
 WORK = os.path.join(ROOT, "build", "reliability")
 RESULTS = os.path.join(WORK, "results")
 LOGS = os.path.join(WORK, "logs")
