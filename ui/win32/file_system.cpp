@@ -1,6 +1,7 @@
 #include "ui/win32/file_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ui/win32/handles.h"
@@ -142,17 +143,15 @@ void SetAttributesAndCreationTime(const std::wstring& path, const SetOnFile& set
   if (file.Valid()) ::SetFileTime(file.Get(), &set.creation, nullptr, nullptr);
 }
 
-// After the replace: the replace keeps the DACL on Windows, but not on every system that runs
-// Windows programs. Set on the new content beforehand, a DACL that grants us no delete could stop
-// the replace itself.
+// After the move: set on the new content beforehand, a DACL that grants us no delete could stop
+// the move itself.
 void SetDacl(const std::wstring& path, const SetOnFile& set) {
   if (set.dacl.empty()) return;
   ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, const_cast<BYTE*>(set.dacl.data()));
 }
 
-// As ReplaceFileW opens the file it replaces. Wine's ReplaceFileW, failing to open it (another
-// program holds it without sharing), leaves an empty file of its own beside it; asked first, the
-// folder stays as it was.
+// Opened as a replace must open it, so that a file another program holds without sharing is
+// refused for that reason before anything is moved.
 void CheckReplaceable(const std::wstring& path, const std::string& name) {
   FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | DELETE | SYNCHRONIZE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -214,30 +213,21 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
   if (target.empty()) ThrowFileError(::GetLastError(), "replace", to);
   RefuseReadOnly(target, "replace", to);
   WIN32_FILE_ATTRIBUTE_DATA old{};
+  std::optional<SetOnFile> set;
   // Nothing to keep from a file that is not there; a folder refuses the move with its own reason.
-  if (!::GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &old) ||
-      (old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    if (!::MoveFileExW(source.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      ThrowFileError(::GetLastError(), "replace", to);
-    }
-    return;
+  if (::GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &old) &&
+      !(old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    set = ReadWhatWasSet(target, old);
+    SetAttributesAndCreationTime(source, *set);
+    CheckReplaceable(target, to);
   }
-  const SetOnFile set = ReadWhatWasSet(target, old);
-  SetAttributesAndCreationTime(source, set);
-  CheckReplaceable(target, to);
-  if (!::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
-                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                      nullptr)) {
-    const DWORD error = ::GetLastError();
-    // The old file is gone already and the new content still under its temporary name: finishing
-    // the move is all that is left.
-    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-        !::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-      ThrowFileError(error, "replace", to);
-    }
+  // One rename, never ReplaceFileW: Wine's moves the old file away and deletes it before the new
+  // one takes its name, and a kill between the two leaves no file at all.
+  if (!::MoveFileExW(source.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ThrowFileError(::GetLastError(), "replace", to);
   }
-  SetDacl(target, set);
+  if (set) SetDacl(target, *set);
 }
 
 void FileSystem::Remove(const std::string& name) noexcept {
