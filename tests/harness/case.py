@@ -225,7 +225,10 @@ class Suite:
         self.probe = None
 
     def __enter__(self):
-        self.probe = probe_module.Probe(self.environment, os.path.join(self.logs, "probe.log")).start()
+        # One log per Wine prefix: the reliability workers share their logs folder.
+        prefix = os.path.basename(self.environment.wine.prefix)
+        log = os.path.join(self.logs, f"probe-{prefix}.log")
+        self.probe = probe_module.Probe(self.environment, log).start()
         return self
 
     def __exit__(self, *_):

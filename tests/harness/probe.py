@@ -131,40 +131,47 @@ class Probe:
             self.process = None
 
     def _read(self):
-        for raw in self.process.stdout:
-            fields = raw.decode("latin-1").split()
-            if not fields:
-                continue
-            with self.lock:
-                if fields[0] == "ready":
-                    self.ready = True
-                elif fields[0] == "window" and len(fields) == 15:
-                    # A handle used again after its window was destroyed is a new window.
-                    place = None if fields[1] in self.gone else self.index.get(fields[1])
-                    earlier = None if place is None else self.latest[place]
-                    window = Window(fields[1:], earlier.order if earlier else len(self.shown))
-                    if earlier is not None and window.is_box:
-                        # A box's texts stay as the person saw them: one being destroyed loses its
-                        # caption and controls first, and a text the watcher could not read in time
-                        # is empty.
-                        if not window.caption_bytes:
-                            window.caption_bytes, window.caption = earlier.caption_bytes, earlier.caption
-                        window.statics = window.statics or earlier.statics
-                        window.edit = window.edit or earlier.edit
-                        window.buttons = window.buttons or earlier.buttons
-                    if earlier is None:
-                        self.index[fields[1]] = len(self.shown)
-                        self.shown.append(window)
-                        self.latest.append(window)
-                    else:
-                        self.latest[place] = window
-                    self.current[fields[1]] = window
-                    self.gone.discard(fields[1])
-                elif fields[0] == "gone":
-                    self.current.pop(fields[1], None)
-                    self.gone.add(fields[1])
-                elif fields[0] in ("answered", "closed", "activated", "minimised", "raised", "quit"):
-                    self.replies.append((fields[0], fields[1], fields[2]))
+        # Every line as it came, with the time it came, for a failure to be read afterwards.
+        with open(self.log_path[:-len(".log")] + "-lines.log", "wb") as lines:
+            for raw in self.process.stdout:
+                lines.write(b"%.3f " % time.monotonic() + raw)
+                lines.flush()
+                self._take(raw)
+
+    def _take(self, raw):
+        fields = raw.decode("latin-1").split()
+        if not fields:
+            return
+        with self.lock:
+            if fields[0] == "ready":
+                self.ready = True
+            elif fields[0] == "window" and len(fields) == 15:
+                # A handle used again after its window was destroyed is a new window.
+                place = None if fields[1] in self.gone else self.index.get(fields[1])
+                earlier = None if place is None else self.latest[place]
+                window = Window(fields[1:], earlier.order if earlier else len(self.shown))
+                if earlier is not None and window.is_box:
+                    # A box's texts stay as the person saw them: one being destroyed loses its
+                    # caption and controls first, and a text the watcher could not read in time
+                    # is empty.
+                    if not window.caption_bytes:
+                        window.caption_bytes, window.caption = earlier.caption_bytes, earlier.caption
+                    window.statics = window.statics or earlier.statics
+                    window.edit = window.edit or earlier.edit
+                    window.buttons = window.buttons or earlier.buttons
+                if earlier is None:
+                    self.index[fields[1]] = len(self.shown)
+                    self.shown.append(window)
+                    self.latest.append(window)
+                else:
+                    self.latest[place] = window
+                self.current[fields[1]] = window
+                self.gone.discard(fields[1])
+            elif fields[0] == "gone":
+                self.current.pop(fields[1], None)
+                self.gone.add(fields[1])
+            elif fields[0] in ("answered", "closed", "activated", "minimised", "raised", "quit"):
+                self.replies.append((fields[0], fields[1], fields[2]))
 
     # --- what is on the screen
 
