@@ -150,6 +150,9 @@ class Probe:
                 place = None if fields[1] in self.gone else self.index.get(fields[1])
                 earlier = None if place is None else self.latest[place]
                 window = Window(fields[1:], earlier.order if earlier else len(self.shown))
+                if earlier is not None and not window.class_name:
+                    # A window being destroyed may no longer tell its class: it is still what it was.
+                    window.class_name = earlier.class_name
                 if earlier is not None and window.is_box:
                     # A box's texts stay as the person saw them: one being destroyed loses its
                     # caption and controls first, and a text the watcher could not read in time
