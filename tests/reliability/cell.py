@@ -13,13 +13,15 @@ import re
 import stat
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import (Finder, KeyEdition, LabelEdition, MainTool, Prototype, Target, driver, finders,
-                                   pickers, region_bytes)
+from tests.harness.drivers import (DRIVERS, Finder, KeyEdition, LabelEdition, MainTool, Prototype, Target, driver,
+                                   finders, pickers, region_bytes)
 from tests.harness.probe import CANCEL, OK
 
 # The tools a row is run on unless it names its own, in tools.json's order.
 TOOLS = [entry["name"] for entry in pickers()]
 EDITIONS = [entry["name"] for entry in pickers() if entry["writes"] != "coordinates-line"]
+# The editions driven by F7, F8 and F9.
+KEY_EDITIONS = [entry["name"] for entry in pickers() if issubclass(DRIVERS[entry["driver"]], KeyEdition)]
 # zonepick-find, which rows name where they apply to it, and the rows that apply to every program.
 FINDERS = [entry["name"] for entry in finders()]
 ALL = TOOLS + FINDERS

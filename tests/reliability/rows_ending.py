@@ -7,10 +7,9 @@ import os
 from tests.harness.deadline import Failure, quiet_for
 from tests.harness.drivers import Target, activate_target
 
-from cell import REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, Row, escape, key_edition, prototype
+from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, TOOLS, Row, escape, key_edition,
+                  prototype)
 
-KEY_EDITIONS = ["zonepick", "zonepick-keys"]
-ALL_PICKERS = None  # a Row's default: the four pickers
 
 
 # --- a quit message
@@ -52,7 +51,7 @@ def quit_at(cell, where):
             tool.request_close()
         window = case.next_box()
         boxes.append(tool.please_select_box())
-    elif where == "hide notice" or where == "now select":
+    elif where in ("hide notice", "now select"):
         tool.keys("F7")
         window = case.next_box()
         boxes.append(tool.hide_notice_box())
@@ -200,15 +199,14 @@ def second_name(cell):
 
 PLACES = [
     ("start-box", "start box", "its start box", KEY_EDITIONS),
-    ("form", "form", "its form, nothing selected", ALL_PICKERS),
-    ("please-select", "please select", 'the box "Please select a region."', ["zonepick", "zonepick-keys",
-                                                                            "zonepick-label"]),
+    ("form", "form", "its form, nothing selected", TOOLS),
+    ("please-select", "please select", 'the box "Please select a region."', EDITIONS),
     ("hide-notice", "hide notice", "the box that says it will hide for the grab", KEY_EDITIONS),
     ("now-select", "now select", "the box after the grab that asks for a selection", KEY_EDITIONS),
     ("title-dialog", "title dialog", "the title dialog", ["zonepick"]),
-    ("error-box", "error box", "the error box of a refused save (a read-only file)", ALL_PICKERS),
-    ("confirmation", "confirmation", "the box that confirms a save", ALL_PICKERS),
-    ("after-save", "after a save", "its form after a save", ALL_PICKERS),
+    ("error-box", "error box", "the error box of a refused save (a read-only file)", TOOLS),
+    ("confirmation", "confirmation", "the box that confirms a save", TOOLS),
+    ("after-save", "after a save", "its form after a save", TOOLS),
 ]
 
 ROWS = [Row(f"quit-at-{id}", f"A quit message posted to the tool's thread at {words}", quit_at, tools, (where,))

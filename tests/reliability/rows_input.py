@@ -7,12 +7,11 @@ from tests.harness.deadline import Failure, Stopwatch, quiet_for, wait_until
 from tests.harness.drivers import Target, activate_target
 from tests.harness.probe import CANCEL
 
-from cell import (EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row, escape,
-                  key_edition, label_edition, main_tool, prototype)
+from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,
+                  escape, key_edition, label_edition, main_tool, prototype)
 from rows_target import target_cell
 
 TARGET_LINE = TARGET_IDENTITY + TARGET_TITLE
-KEY_EDITIONS = ["zonepick", "zonepick-keys"]
 
 
 def activate_and_press(case):
