@@ -1,0 +1,33 @@
+#include "zonepick-find/acting.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "common/window_match.h"
+#include "zonepick-find/failure.h"
+#include "zonepick-find/find.h"
+
+void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+  const std::string at =
+      "(" + std::to_string(found.CentreX()) + ", " + std::to_string(found.CentreY()) + ")";
+  const auto fits = [](std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+  };
+  const ui::WindowHandle under =
+      fits(found.CentreX()) && fits(found.CentreY())
+          ? windows.TopLevelWindowAt({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())})
+          : 0;
+  if (under == 0) {
+    throw Failure{kActionFailed, "the region's centre " + at + " is on no window"};
+  }
+  if (under != found.Window) {
+    throw Failure{kActionFailed, "another window covers the region's centre " + at + ": \"" +
+                                     common::ComparableTitle(windows, under) + "\""};
+  }
+  if (!windows.Click({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())}, options.Button,
+                     options.Clicks)) {
+    throw Failure{kActionFailed, "Windows refused the click at " + at};
+  }
+}

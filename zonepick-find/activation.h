@@ -1,0 +1,13 @@
+// Bringing the window found to the front, or making sure a script can see it where it stands.
+#pragma once
+
+#include "ui/console.h"
+#include "ui/window_system.h"
+
+// Restores and activates the window and waits until the system shows it in front; throws Failure
+// (kActionFailed) when it does not come there.
+void BringToFront(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window);
+
+// Without an activation: throws Failure (kActionFailed) when the window is minimised, since its
+// region is then nowhere on the screen.
+void RequireShown(ui::WindowSystem& windows, ui::WindowHandle window);
