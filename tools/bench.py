@@ -24,8 +24,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, ROOT)
 from tests.harness.case import Suite  # noqa: E402
 from tests.harness.deadline import Failure  # noqa: E402
-from tests.harness.drivers import Target, driver, pickers  # noqa: E402
+from tests.harness.drivers import driver, pickers  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+from tests.harness.target import Target  # noqa: E402
 from tests.harness.tools import names  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
 

@@ -5,7 +5,8 @@ confirmation box, the crop and the exit code."""
 import os
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import Target, driver, expect_target_picture
+from tests.harness.drivers import driver
+from tests.harness.target import Target, expect_target_picture
 
 
 def grab_select_crop(case):

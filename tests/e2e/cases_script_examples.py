@@ -7,7 +7,8 @@ PowerShell example is not run here."""
 import os
 import shutil
 
-from tests.harness.drivers import Target, driver
+from tests.harness.drivers import driver
+from tests.harness.target import Target
 from tests.harness.wine import ROOT
 
 

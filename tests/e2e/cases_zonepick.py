@@ -4,7 +4,8 @@ file's bytes and the exit codes."""
 import os
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import Target, driver, expect_target_picture
+from tests.harness.drivers import driver
+from tests.harness.target import Target, expect_target_picture
 from tests.harness.probe import CANCEL
 
 NO_IDENTITY = b"||"

@@ -7,7 +7,9 @@ and the clicks where the target wrote them down, in its client coordinates."""
 import os
 
 from tests.harness.deadline import Stopwatch, quiet_for, wait_until
-from tests.harness.drivers import Finder, Target, driver, region_bytes
+from tests.harness.drivers import driver
+from tests.harness.finder import Finder
+from tests.harness.target import Target, region_bytes
 
 # Left, top, width and height: odd sizes, so that the centre rounds down, to (81, 72).
 REGION = (31, 41, 101, 63)

@@ -3,7 +3,8 @@ context, a real drag, the region file's bytes and both exit codes."""
 
 import os
 
-from tests.harness.drivers import Target, driver, expect_target_picture
+from tests.harness.drivers import driver
+from tests.harness.target import Target, expect_target_picture
 
 
 def grab_select_and_finish(case):

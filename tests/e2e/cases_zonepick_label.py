@@ -5,7 +5,8 @@ the label to abort (exit code 1)."""
 import os
 
 from tests.harness.deadline import Stopwatch, quiet_for
-from tests.harness.drivers import Target, driver, expect_target_picture
+from tests.harness.drivers import driver
+from tests.harness.target import Target, expect_target_picture
 
 
 def grab_select_and_close(case):

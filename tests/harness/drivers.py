@@ -1,125 +1,21 @@
 """How a person uses each tool, written once for every suite that drives it (end to end,
 reliability, screenshots, benchmarks): start it, grab, select, finish, abort, its boxes, and where
-the controls of its form are; for zonepick-find, how a script runs it and what it prints. One class
-per tool, named by tools.json's "driver".
+the controls of its form are. One class per tool, named by tools.json's "driver"; zonepick-find's
+is in finder.py, the test window's in target.py.
 
 Geometry comes from Windows, through the window watcher: the picture, the label and the Grab
 button are child controls whose rectangles on the screen the watcher reports, so nothing here is
 an offset measured by hand. Points given to a driver are picture coordinates."""
 
-import os
-
 from . import tools as tool_list
 from .deadline import Failure, wait_until
+from .finder import Finder
+from .target import activate_target, region_bytes
 
 FORM_CLASS = "ZonepickForm"
 PICTURE_CLASS = "ZonepickImage"
 LABEL_CLASS = "ZonepickLabel"
 BUTTON_CLASS = "Button"
-
-
-class Target:
-    """e2e_target.exe, the window every grab is made from and zonepick-find finds again: a known
-    class and title, its client area at a known place away from the screen's corner (a picture
-    copied from the wrong place cannot pass for the right one), in four solid quadrants. A case may
-    open several; each is told from the others by its handle, whatever its title.
-
-    when_active: "hang", "minimise" or "close" once it has been activated (a window that closes is
-    shown without activation); record_clicks: it writes down every click on its client area
-    (clicks()); topmost: it stays above every other window; busy: it is shown without activation and
-    stops answering at once."""
-
-    CLASS = "ZonepickE2ETarget"
-    TITLE = "Zonepick E2E target"
-    PLACE = (300, 200, 320, 240)
-    # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
-    QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
-
-    def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False):
-        self.case = case
-        self.title = title
-        opened = case.targets
-        name = "target" if not opened else f"target-{len(opened) + 1}"
-        arguments = ["--when-active", when_active] if when_active else []
-        self.clicks_file = None
-        if record_clicks:
-            # Beside the case's logs, so that it is nothing the case's own folder is checked for.
-            self.clicks_file = case.log(f"{name}-clicks")
-            if os.path.exists(self.clicks_file):
-                os.remove(self.clicks_file)
-            arguments += ["--record-clicks", case.windows_path(self.clicks_file)]
-        arguments += ["--topmost"] * topmost + ["--busy"] * busy
-        self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
-        # Found by its class: its title may be anything, and another target's may be the same.
-        self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
-                                            exclude={target.window.handle for target in opened})
-        case.targets.append(self)
-        case.target = self
-
-    @classmethod
-    def identity(cls, title=TITLE):
-        return f"e2e_target.exe|{cls.CLASS}|{title}".encode("cp1252")
-
-    def now(self):
-        now = self.case.probe.now(self.window)
-        if now is None:
-            raise Failure(f"the test window '{self.title}' is not shown")
-        return now
-
-    def client(self):
-        return self.now().client
-
-    def handle(self):
-        """Its handle as zonepick-find's %i prints it, in decimal."""
-        return int(self.window.handle, 16)
-
-    def click(self, x=0, y=0):
-        """A click on its client area: Wine activates the window clicked."""
-        self.case.display.click(*self.client().at(x, y))
-
-    def close(self):
-        """As its close box would."""
-        self.case.probe.request_close(self.window)
-
-    def bring_to_front(self):
-        """A person's click on it, and the window on top of the others, where Windows puts the
-        window a click activates (Wine without a window manager leaves it where it was)."""
-        self.click()
-        wait_until(f"the test window '{self.title}' in front", lambda: self.now().foreground)
-        if not self.case.probe.raise_to_top(self.window):
-            raise Failure(f"the test window '{self.title}' did not go on top of the others")
-
-    def minimise(self):
-        """As its minimise box would, and waits until it is."""
-        if not self.case.probe.minimise(self.window):
-            raise Failure(f"the test window '{self.title}' went before it could be minimised")
-        wait_until(f"the test window '{self.title}' minimised", lambda: self.now().minimised)
-
-    def clicks(self):
-        """Every click it received so far, as (button, x, y) in client coordinates; button is
-        left, right, middle or double."""
-        if not os.path.exists(self.clicks_file):
-            return []
-        with open(self.clicks_file, encoding="ascii") as f:
-            return [(button, int(x), int(y)) for button, x, y in (line.split() for line in f)]
-
-
-def region_bytes(identity, left=30, top=40, width=100, height=60):
-    """A region file's six lines, as the pickers write them."""
-    return identity + b"\r\n1\r\n" + b"".join(b"%d\r\n" % n for n in (left, top, width, height))
-
-
-def activate_target(case):
-    """The person's part of a grab by default: a click on the test window, when one is open."""
-    if getattr(case, "target", None) is not None:
-        case.target.click()
-
-
-def expect_target_picture(case, picture):
-    """The picture shows the target's client area pixel for pixel from its top-left corner: one
-    pixel inside each quadrant proves origin, size and orientation."""
-    case.expect_pixels({picture.at(x, y): colour for (x, y), colour in Target.QUADRANTS.items()})
 
 
 class Tool:
@@ -462,99 +358,6 @@ class Prototype(Tool):
 
     def error_box(self, shown, reason):
         return f'Zonepick: Cannot write file "{shown}": {reason}.'
-
-
-class Run:
-    """One run of a console program as a script sees it: exit code, standard output and standard
-    error, as bytes."""
-
-    def __init__(self, name, code, out, err):
-        self.name, self.code, self.out, self.err = name, code, out, err
-
-    def expect(self, code, out=b"", err=b""):
-        """Exactly that exit code and those bytes on each stream."""
-        wrong = [f"{what} {got!r}, expected {wanted!r}"
-                 for what, got, wanted in [("exit code", self.code, code), ("standard output", self.out, out),
-                                           ("standard error", self.err, err)] if got != wanted]
-        if wrong:
-            raise Failure(f"{self.name}: " + "; ".join(wrong))
-        return self
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-class Finder:
-    """zonepick-find: a console program a script runs with its arguments; no form, no box. What it
-    tells the script is its exit code and one line on standard output or standard error, each
-    ended by CR LF; the messages below are its own, byte for byte, in the ANSI code page."""
-
-    USAGE_START = b"Usage: zonepick-find [options] FILE\r\n"
-
-    def __init__(self, case, entry):
-        self.case = case
-        self.name = entry["name"]
-        self.exe = case.program(f"{self.name}/{self.name}.exe")
-        self.process = None
-        self.runs = 0
-        self.log_name = None
-
-    def launch(self, *arguments):
-        """Starts a run, as a script does; each run has logs of its own."""
-        self.runs += 1
-        self.log_name = f"{self.name}-{self.runs}"
-        self.process = self.case.start(self.log_name, self.exe, *arguments, errors_log=f"{self.log_name}-errors")
-        return self
-
-    def ended(self, seconds=None):
-        """The run started last, once it has ended."""
-        code = self.case.wait_exit(self.process, seconds)
-        return Run(f"{self.name} run {self.runs}", code, read_bytes(self.case.log(self.log_name)),
-                   read_bytes(self.case.log(f"{self.log_name}-errors")))
-
-    def run(self, *arguments, seconds=None):
-        return self.launch(*arguments).ended(seconds)
-
-    def written_name(self, argument):
-        """The file a run is about, the region file it reads: the one named."""
-        return argument
-
-    def exit_code(self, seconds=None):
-        return self.case.wait_exit(self.process, seconds)
-
-    # --- what it prints (the file as messages show it: the code page's text, as given)
-
-    @staticmethod
-    def line(*numbers):
-        return b" ".join(b"%d" % n for n in numbers) + b"\r\n"
-
-    @staticmethod
-    def error(text):
-        return b"zonepick-find: " + (text.encode("cp1252") if isinstance(text, str) else text) + b"\r\n"
-
-    def no_window(self, identity, waited_ms=None):
-        waited = f" (waited {waited_ms} ms)".encode() if waited_ms else b""
-        return self.error(b'no window matches "' + identity + b'"' + waited)
-
-    def several_windows(self, count, identity):
-        return self.error(b'%d windows match "' % count + identity + b'"; --first takes the one in front')
-
-    def minimised(self):
-        return self.error("the window is minimised; --activate restores it")
-
-    def covered(self, x, y, title):
-        return self.error(f'another window covers the region\'s centre ({x}, {y}): "{title}"')
-
-    def not_a_region_file(self, shown, line, what):
-        return self.error(f'"{shown}" is no region file: line {line}: {what}')
-
-    def cannot_read(self, shown, reason):
-        return self.error(f'cannot read "{shown}": {reason}')
-
-    def bad_command_line(self, what):
-        return self.error(f"{what} (zonepick-find --help tells more)")
 
 
 DRIVERS = {cls.__name__: cls for cls in (MainTool, KeyEdition, LabelEdition, Prototype, Finder)}

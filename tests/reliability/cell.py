@@ -13,8 +13,9 @@ import re
 import stat
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import (DRIVERS, Finder, KeyEdition, LabelEdition, MainTool, Prototype, Target, driver,
-                                   finders, pickers, region_bytes)
+from tests.harness.drivers import DRIVERS, KeyEdition, LabelEdition, MainTool, Prototype, driver, finders, pickers
+from tests.harness.finder import Finder
+from tests.harness.target import Target, region_bytes
 from tests.harness.probe import CANCEL, OK
 
 # The tools a row is run on unless it names its own, in tools.json's order.

@@ -4,7 +4,7 @@ selects, is given a second argument so that it writes its file; zonepick-find is
 and the file, with the test window open (cell.find_cell)."""
 
 from tests.harness.deadline import quiet_for
-from tests.harness.drivers import Target
+from tests.harness.target import Target
 
 from cell import ALL, FINDERS, REGION_SHOWN, Row, escape, finder, key_edition, label_edition
 

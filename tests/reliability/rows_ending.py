@@ -5,7 +5,7 @@ from a drag by a box, and a file the script prepared (hidden, a symbolic link, a
 import os
 
 from tests.harness.deadline import Failure, quiet_for
-from tests.harness.drivers import Target, activate_target
+from tests.harness.target import Target, activate_target
 
 from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, TOOLS, Row, escape, key_edition,
                   prototype)

@@ -4,7 +4,7 @@ open, a right click during the blink, presses that begin outside the picture."""
 import os
 
 from tests.harness.deadline import Failure, Stopwatch, quiet_for, wait_until
-from tests.harness.drivers import Target, activate_target
+from tests.harness.target import Target, activate_target
 from tests.harness.probe import CANCEL
 
 from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,

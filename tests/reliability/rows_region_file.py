@@ -2,7 +2,7 @@
 each beside the test window that a lax reader would find and click. Every one is refused with the
 line where it goes wrong, exit code 4, and nothing clicked."""
 
-from tests.harness.drivers import Target
+from tests.harness.target import Target
 
 from cell import FINDERS, FIND_REGION, TARGET_TITLE, Row
 

@@ -4,7 +4,7 @@ selects from (30, 40) to (130, 100) and finishes. And the window zonepick-find i
 that hangs behind another, one that closes as it is brought to the front."""
 
 from tests.harness.deadline import Failure, Stopwatch
-from tests.harness.drivers import Target, activate_target
+from tests.harness.target import Target, activate_target
 
 from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE,
                   Row, key_edition, main_tool, prototype)

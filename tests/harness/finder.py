@@ -1,0 +1,96 @@
+"""How a script runs zonepick-find, and what the finder tells it, byte for byte."""
+
+from .deadline import Failure
+
+
+class Run:
+    """One run of a console program as a script sees it: exit code, standard output and standard
+    error, as bytes."""
+
+    def __init__(self, name, code, out, err):
+        self.name, self.code, self.out, self.err = name, code, out, err
+
+    def expect(self, code, out=b"", err=b""):
+        """Exactly that exit code and those bytes on each stream."""
+        wrong = [f"{what} {got!r}, expected {wanted!r}"
+                 for what, got, wanted in [("exit code", self.code, code), ("standard output", self.out, out),
+                                           ("standard error", self.err, err)] if got != wanted]
+        if wrong:
+            raise Failure(f"{self.name}: " + "; ".join(wrong))
+        return self
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Finder:
+    """zonepick-find: a console program a script runs with its arguments; no form, no box. What it
+    tells the script is its exit code and one line on standard output or standard error, each
+    ended by CR LF; the messages below are its own, byte for byte, in the ANSI code page."""
+
+    USAGE_START = b"Usage: zonepick-find [options] FILE\r\n"
+
+    def __init__(self, case, entry):
+        self.case = case
+        self.name = entry["name"]
+        self.exe = case.program(f"{self.name}/{self.name}.exe")
+        self.process = None
+        self.runs = 0
+        self.log_name = None
+
+    def launch(self, *arguments):
+        """Starts a run, as a script does; each run has logs of its own."""
+        self.runs += 1
+        self.log_name = f"{self.name}-{self.runs}"
+        self.process = self.case.start(self.log_name, self.exe, *arguments, errors_log=f"{self.log_name}-errors")
+        return self
+
+    def ended(self, seconds=None):
+        """The run started last, once it has ended."""
+        code = self.case.wait_exit(self.process, seconds)
+        return Run(f"{self.name} run {self.runs}", code, read_bytes(self.case.log(self.log_name)),
+                   read_bytes(self.case.log(f"{self.log_name}-errors")))
+
+    def run(self, *arguments, seconds=None):
+        return self.launch(*arguments).ended(seconds)
+
+    def written_name(self, argument):
+        """The file a run is about, the region file it reads: the one named."""
+        return argument
+
+    def exit_code(self, seconds=None):
+        return self.case.wait_exit(self.process, seconds)
+
+    # --- what it prints (the file as messages show it: the code page's text, as given)
+
+    @staticmethod
+    def line(*numbers):
+        return b" ".join(b"%d" % n for n in numbers) + b"\r\n"
+
+    @staticmethod
+    def error(text):
+        return b"zonepick-find: " + (text.encode("cp1252") if isinstance(text, str) else text) + b"\r\n"
+
+    def no_window(self, identity, waited_ms=None):
+        waited = f" (waited {waited_ms} ms)".encode() if waited_ms else b""
+        return self.error(b'no window matches "' + identity + b'"' + waited)
+
+    def several_windows(self, count, identity):
+        return self.error(b'%d windows match "' % count + identity + b'"; --first takes the one in front')
+
+    def minimised(self):
+        return self.error("the window is minimised; --activate restores it")
+
+    def covered(self, x, y, title):
+        return self.error(f'another window covers the region\'s centre ({x}, {y}): "{title}"')
+
+    def not_a_region_file(self, shown, line, what):
+        return self.error(f'"{shown}" is no region file: line {line}: {what}')
+
+    def cannot_read(self, shown, reason):
+        return self.error(f'cannot read "{shown}": {reason}')
+
+    def bad_command_line(self, what):
+        return self.error(f"{what} (zonepick-find --help tells more)")

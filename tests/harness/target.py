@@ -1,0 +1,110 @@
+"""The test window every grab is made from and zonepick-find finds again, and what a case knows of
+it: its identity, its quadrants, the region file a picker writes of it."""
+
+import os
+
+from .deadline import Failure, wait_until
+
+
+class Target:
+    """e2e_target.exe, the window every grab is made from and zonepick-find finds again: a known
+    class and title, its client area at a known place away from the screen's corner (a picture
+    copied from the wrong place cannot pass for the right one), in four solid quadrants. A case may
+    open several; each is told from the others by its handle, whatever its title.
+
+    when_active: "hang", "minimise" or "close" once it has been activated (a window that closes is
+    shown without activation); record_clicks: it writes down every click on its client area
+    (clicks()); topmost: it stays above every other window; busy: it is shown without activation and
+    stops answering at once."""
+
+    CLASS = "ZonepickE2ETarget"
+    TITLE = "Zonepick E2E target"
+    PLACE = (300, 200, 320, 240)
+    # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
+    QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
+
+    def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
+                 busy=False):
+        self.case = case
+        self.title = title
+        opened = case.targets
+        name = "target" if not opened else f"target-{len(opened) + 1}"
+        arguments = ["--when-active", when_active] if when_active else []
+        self.clicks_file = None
+        if record_clicks:
+            # Beside the case's logs, so that it is nothing the case's own folder is checked for.
+            self.clicks_file = case.log(f"{name}-clicks")
+            if os.path.exists(self.clicks_file):
+                os.remove(self.clicks_file)
+            arguments += ["--record-clicks", case.windows_path(self.clicks_file)]
+        arguments += ["--topmost"] * topmost + ["--busy"] * busy
+        self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
+        # Found by its class: its title may be anything, and another target's may be the same.
+        self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
+                                            exclude={target.window.handle for target in opened})
+        case.targets.append(self)
+        case.target = self
+
+    @classmethod
+    def identity(cls, title=TITLE):
+        return f"e2e_target.exe|{cls.CLASS}|{title}".encode("cp1252")
+
+    def now(self):
+        now = self.case.probe.now(self.window)
+        if now is None:
+            raise Failure(f"the test window '{self.title}' is not shown")
+        return now
+
+    def client(self):
+        return self.now().client
+
+    def handle(self):
+        """Its handle as zonepick-find's %i prints it, in decimal."""
+        return int(self.window.handle, 16)
+
+    def click(self, x=0, y=0):
+        """A click on its client area: Wine activates the window clicked."""
+        self.case.display.click(*self.client().at(x, y))
+
+    def close(self):
+        """As its close box would."""
+        self.case.probe.request_close(self.window)
+
+    def bring_to_front(self):
+        """A person's click on it, and the window on top of the others, where Windows puts the
+        window a click activates (Wine without a window manager leaves it where it was)."""
+        self.click()
+        wait_until(f"the test window '{self.title}' in front", lambda: self.now().foreground)
+        if not self.case.probe.raise_to_top(self.window):
+            raise Failure(f"the test window '{self.title}' did not go on top of the others")
+
+    def minimise(self):
+        """As its minimise box would, and waits until it is."""
+        if not self.case.probe.minimise(self.window):
+            raise Failure(f"the test window '{self.title}' went before it could be minimised")
+        wait_until(f"the test window '{self.title}' minimised", lambda: self.now().minimised)
+
+    def clicks(self):
+        """Every click it received so far, as (button, x, y) in client coordinates; button is
+        left, right, middle or double."""
+        if not os.path.exists(self.clicks_file):
+            return []
+        with open(self.clicks_file, encoding="ascii") as f:
+            return [(button, int(x), int(y)) for button, x, y in (line.split() for line in f)]
+
+
+def region_bytes(identity, left=30, top=40, width=100, height=60):
+    """A region file's six lines, as the pickers write them."""
+    return identity + b"\r\n1\r\n" + b"".join(b"%d\r\n" % n for n in (left, top, width, height))
+
+
+def activate_target(case):
+    """The person's part of a grab by default: a click on the test window, when one is open."""
+    if getattr(case, "target", None) is not None:
+        case.target.click()
+
+
+def expect_target_picture(case, picture):
+    """The picture shows the target's client area pixel for pixel from its top-left corner: one
+    pixel inside each quadrant proves origin, size and orientation."""
+    case.expect_pixels({picture.at(x, y): colour for (x, y), colour in Target.QUADRANTS.items()})
