@@ -7,8 +7,8 @@ table (docs/reliability.md, made anew) and a quick run of the benchmarks.
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
 compute (the sanitized and the other Windows build among them), the Wine unit tests and the
-end-to-end cases, and the reliability table, each Wine suite on an X display and a prefix of its
-own. Each suite's output goes to
+end-to-end cases, and the reliability table followed by the release packages that carry it, each
+Wine suite on an X display and a prefix of its own. Each suite's output goes to
 build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
 the last line is the total, "N passed, N failed" (native and Wine tests count one per test, programs,
 end-to-end cases and table cells one each, a suite that could not run or was stopped as one
@@ -208,8 +208,6 @@ def main():
             TestSuite("package", ["tests/package/check_executables.sh", "build/win32"], 300, count_summary),
             # The benchmarks once each at small sizes: that they still run, never what they measure.
             TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
-            # The release packages, made twice and read back.
-            TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary),
         ]
         waiting = [
             unit("win32_tests"),
@@ -220,7 +218,10 @@ def main():
         waiting[0].before, waiting[0].after = full_disk, unmount_full_disk
         # Every bad input and fault on each tool, its cells shared out to workers side by side.
         reliability = [TestSuite("reliability", [PYTHON, "tests/reliability/run.py"], 2400, count_summary,
-                                 display(0))]
+                                 display(0)),
+                       # The release packages, made twice and read back: after the table, which they
+                       # carry, so that both builds package the same one.
+                       TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary)]
         only = re.compile(os.environ.get("ZP_TEST_ONLY") or ".")
         lanes = [[s for s in lane if only.search(s.name)] for lane in (computing, waiting, reliability)]
         run_side_by_side(lanes)
