@@ -7,15 +7,31 @@
 namespace common {
 namespace {
 
+bool BeginsWith(const std::string& title, const std::string& start) {
+  return title.compare(0, start.size(), start) == 0;
+}
+
+// The title as the pickers read it: the window's own answer, within their time limit.
+bool AskedTitleBegins(ui::WindowSystem& windows, ui::WindowHandle window,
+                      const std::string& start) {
+  std::string asked;
+  return windows.SendGetText(window, kIdentityBufferSize, kTitleTimeoutMs, asked) &&
+         BeginsWith(LineBreaksAsSpaces(asked), start);
+}
+
 bool Matches(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
-  // The cheap tests first: the executable's name needs the process opened.
-  return windows.IsVisible(window) && windows.WindowProcessId(window) != windows.OwnProcessId() &&
-         windows.ClassName(window, kIdentityBufferSize) == query.WindowClass &&
-         ComparableTitle(windows, window).compare(0, query.TitleStart.size(), query.TitleStart) ==
-             0 &&
-         windows.SameFileName(
+  // The cheap tests first: the executable's name needs the process opened, and asking the window
+  // for its title waits for it.
+  if (!windows.IsVisible(window) || windows.IsCloaked(window) ||
+      windows.WindowProcessId(window) == windows.OwnProcessId() ||
+      windows.ClassName(window, kIdentityBufferSize) != query.WindowClass) {
+    return false;
+  }
+  const bool stored_title_matches = BeginsWith(ComparableTitle(windows, window), query.TitleStart);
+  return windows.SameFileName(
              ExtractFileName(windows.ProcessImageFileName(window, kIdentityBufferSize)),
-             query.ExeFileName);
+             query.ExeFileName) &&
+         (stored_title_matches || AskedTitleBegins(windows, window, query.TitleStart));
 }
 
 }  // namespace
@@ -42,7 +58,12 @@ std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window) 
 std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query) {
   if (query.Focus) {
     const ui::WindowHandle front = windows.ForegroundWindow();
-    if (front == 0 || windows.WindowProcessId(front) == windows.OwnProcessId()) return {};
+    // The console a script runs in is in front when the script starts from it: never the window
+    // the script means.
+    if (front == 0 || front == windows.OwnConsoleWindow() ||
+        windows.WindowProcessId(front) == windows.OwnProcessId()) {
+      return {};
+    }
     return {front};
   }
   std::vector<ui::WindowHandle> found;

@@ -28,10 +28,12 @@ std::optional<WindowQuery> ParseIdentityLine(const std::string& line);
 // without a message to the window, each CR and LF a space.
 std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window);
 
-// The windows the query names now, the one in front first. Only visible top-level windows whose
-// executable file name is the query's (upper and lower case as the file system takes them), whose
-// class is the query's exactly and whose title begins with the query's, byte for byte. A window of
-// the calling process never matches.
+// The windows the query names now, the one in front first. Only visible top-level windows that the
+// window manager does not hide (cloak), whose executable file name is the query's (upper and lower
+// case as the file system takes them), whose class is the query's exactly and whose title begins
+// with the query's, byte for byte: the title the system keeps or, when that one does not, the
+// window's own answer within the pickers' time limit. A window of the calling process never
+// matches; FOCUS never takes it, nor the calling process's console window.
 std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query);
 
 // What the main tool's title dialog says under its edit while the person shortens the title: how

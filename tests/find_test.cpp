@@ -180,6 +180,13 @@ TEST(FindExitCodes, ABadCommandLineIs4AndNamesWhatIsWrong) {
       {{"--wait", "-1", kFile}, "not \"-1\""},
       {{"--wait", "1.2345", kFile}, "not \"1.2345\""},
       {{"--wait", "86401", kFile}, "not \"86401\""},
+      // Read as far as a number parser would go, these were a wait of some other length.
+      {{"--wait", "1..", kFile}, "not \"1..\""},
+      {{"--wait", "1.2.3", kFile}, "not \"1.2.3\""},
+      {{"--wait=", kFile}, "not \"\""},
+      {{"--wait", "99999999999999999999", kFile}, "not \"99999999999999999999\""},
+      {{"--click", "left", kFile}, "--click takes its kind after an \"=\": --click=left"},
+      {{kFile, "--click", "double"}, "--click takes its kind after an \"=\": --click=double"},
       {{"--click=twice", kFile}, "--click takes left, right, middle or double, not \"twice\""},
       {{"--first=yes", kFile}, "--first takes no value"},
       {{""}, "the region file's name is empty"},
@@ -218,6 +225,62 @@ TEST(FindExitCodes, ABadRegionFileIs4AndNamesTheFileAndTheLine) {
     EXPECT_EQ(run.Error(), "zonepick-find: " + c.error + "\r\n");
     EXPECT_EQ(run.Out(), "");
   }
+}
+
+// A picker writes the ANSI code page; what an editor or PowerShell puts first would otherwise
+// become part of the executable's name, and the window would never be found.
+TEST(FindExitCodes, AByteOrderMarkIs4AndNamesTheEncoding) {
+  struct Case {
+    std::string mark;
+    std::string encoding;
+  } cases[] = {{"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16"}, {"\xFE\xFF", "UTF-16"}};
+  for (const auto& c : cases) {
+    Find run({"--wait", "5", kFile}, c.mark + kRegion);
+    EXPECT_EQ(run.Run(), kBadInput) << c.encoding;
+    EXPECT_EQ(run.Error(), "zonepick-find: \"C:\\out\\region.txt\" is saved as " + c.encoding +
+                               " with a byte order mark; save it in the ANSI code page\r\n");
+    EXPECT_EQ(run.desktop.Now(), 0) << c.encoding;
+  }
+}
+
+// What the pickers write when no window was in front names a class no window has: waiting for
+// it would be waiting for nothing.
+TEST(FindExitCodes, AFileThatNamesNoWindowIs2AtOnce) {
+  Find run({"--wait", "60", "--click", kFile}, common::RegionFileText("||", 0, 0, 10, 10));
+  EXPECT_EQ(run.Run(), kNoWindow);
+  EXPECT_EQ(run.Error(),
+            "zonepick-find: the region file names no window: no window was in front when it was "
+            "picked\r\n");
+  EXPECT_EQ(run.desktop.Now(), 0);
+  EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty());
+}
+
+// The script reads an empty or cut line as a success unless the exit code says otherwise; what
+// was done to the window is done.
+TEST(FindExitCodes, ALineThatCannotBeWrittenIs7) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--click", kFile}, {"--help"}}) {
+    Find run(args);
+    run.console->out_fails = true;
+    EXPECT_EQ(run.Run(), kOutputFailed) << args[0];
+    EXPECT_EQ(run.Error(), "zonepick-find: cannot write to standard output\r\n") << args[0];
+  }
+  Find clicked({"--click", kFile});
+  clicked.console->out_fails = true;
+  clicked.Run();
+  EXPECT_EQ(clicked.desktop.Windows().clicks.size(), 1u);
+}
+
+// Only what no step foresaw ends there, and the script can tell it from every answer about the
+// window.
+TEST(FindExitCodes, AnUnforeseenErrorIs8) {
+  struct NoMemory : sim::FileSystem {
+    std::string Read(const std::string&, std::size_t) override { throw std::bad_alloc(); }
+  } files;
+  Find run({kFile});
+  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files), kInternalError);
+  EXPECT_THAT(run.Error(), StartsWith("zonepick-find: internal error: "));
+  EXPECT_EQ(run.Out(), "");
 }
 
 // The file is opened by every character the script gave; messages show the code page's text.
@@ -333,6 +396,63 @@ TEST(FindActions, AClickThatWouldReachAnotherWindowIs5AndClicksNothing) {
     EXPECT_EQ(run.Error(), "zonepick-find: " + c.error + "\r\n");
     EXPECT_EQ(run.Out(), "");
     EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << c.error;
+  }
+}
+
+// Windows takes the input and drops it: a window a box of its own disabled, or a program of a
+// higher integrity level. A level the system does not tell refuses nothing.
+TEST(FindActions, AClickThatWindowsWouldDropIs5AndClicksNothing) {
+  struct Case {
+    std::string name;
+    std::function<void(Find&)> set_up;
+    std::string error;  // empty: clicked
+  } cases[] = {
+      {"box",
+       [](Find& run) {
+         run.desktop.Windows().Window(run.target).Enabled = false;
+         sim::TargetWindow box = fixtures::Target("Save As", {600, 400, 800, 500});
+         box.Owner = run.target;
+         run.desktop.Windows().AddWindow(box);
+         // Another window's disabled box says nothing of the target.
+         sim::TargetWindow theirs = fixtures::Target("Not this one", {600, 500, 800, 600});
+         theirs.Owner = run.desktop.Windows().AddWindow(fixtures::Target("Other", {0, 0, 1, 1}));
+         run.desktop.Windows().AddWindow(theirs);
+       },
+       "the window is waiting for its box \"Save As\""},
+      {"disabled",
+       [](Find& run) { run.desktop.Windows().Window(run.target).Enabled = false; },
+       "the window takes no input: it is disabled"},
+      {"elevated",
+       [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity; },
+       "the window runs as administrator: run the script as administrator to click it"},
+      {"both elevated",
+       [](Find& run) {
+         run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity;
+         run.desktop.Windows().own_integrity = sim::kHighIntegrity;
+       },
+       ""},
+      {"lower", [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = 0x1000u; }, ""},
+      {"theirs unknown",
+       [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = std::nullopt; }, ""},
+      {"ours unknown",
+       [](Find& run) {
+         run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity;
+         run.desktop.Windows().own_integrity = std::nullopt;
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    Find run({"--click", kFile});
+    c.set_up(run);
+    if (c.error.empty()) {
+      EXPECT_EQ(run.Run(), kFound) << c.name;
+      EXPECT_EQ(run.desktop.Windows().clicks.size(), 1u) << c.name;
+      continue;
+    }
+    EXPECT_EQ(run.Run(), kActionFailed) << c.name;
+    EXPECT_EQ(run.Error(), "zonepick-find: " + c.error + "\r\n") << c.name;
+    EXPECT_EQ(run.Out(), "") << c.name;
+    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "common/capture.h"
 #include "tests/fixtures.h"
 #include "ui/sim/desktop.h"
 
@@ -56,6 +57,13 @@ class WindowMatch : public ::testing::Test {
     hung.Hung = true;
     hung.StoredTitle = "Hung window";
     Add("long", "long.exe", "Long", std::string(300, 'x'));
+    // On another virtual desktop: visible by its style, but nowhere a person sees it.
+    Add("cloaked", "notepad.exe", "Notepad", "Cloaked - Notepad").Cloaked = true;
+    // Answers the title message otherwise than the caption the system keeps.
+    Add("answers", "answers.exe", "Answers", "Asked title").StoredTitle = "Stored title";
+    auto& hung_other = Add("hung other", "answers.exe", "Answers", "Asked title");
+    hung_other.Hung = true;
+    hung_other.StoredTitle = "Kept title";
     Add("notes", "notepad.exe", "Notepad", "Notes.txt - Notepad");
   }
 
@@ -108,12 +116,37 @@ TEST_F(WindowMatch, ExecutableAnyCaseClassExactTitleAPrefixByteForByte) {
       {"hung.exe|Hung|Hung window", {"hung"}},
       {"notepad.exe|Notepad|Own", {}},
       {"notepad.exe|Notepad|Hidden", {}},
+      {"notepad.exe|Notepad|Cloaked", {}},
       // As far as the pickers read a title: 254 characters.
       {"long.exe|Long|" + std::string(254, 'x'), {"long"}},
       {"long.exe|Long|" + std::string(255, 'x'), {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Found(c.line), c.found) << c.line;
   EXPECT_EQ(desktop.Now(), 0) << "no window was waited for";
+}
+
+// The pickers ask the window for its title, so a window whose answer differs from the caption
+// the system keeps is found by either; one that does not answer holds the search up no longer than
+// it held up the pick.
+TEST_F(WindowMatch, ATitleTheWindowAnswersMatchesTooWithinThePickersTimeLimit) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> found;
+    std::int64_t waited_ms;
+  } cases[] = {
+      // Each window of the executable and class whose kept title differs is asked, once.
+      {"answers.exe|Answers|Stored", {"answers"}, common::kTitleTimeoutMs},
+      {"answers.exe|Answers|Kept", {"hung other"}, 0},
+      {"answers.exe|Answers|Asked", {"answers"}, common::kTitleTimeoutMs},
+      {"answers.exe|Answers|Neither", {}, common::kTitleTimeoutMs},
+  };
+  for (const auto& c : cases) {
+    const std::int64_t before = desktop.Now();
+    EXPECT_EQ(Found(c.line), c.found) << c.line;
+    EXPECT_EQ(desktop.Now() - before, c.waited_ms) << c.line;
+  }
+  EXPECT_EQ(common::MatchCountNote(desktop.Windows(), "answers.exe|Answers|Asked"),
+            "Matches 1 window now.");
 }
 
 TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
@@ -125,7 +158,11 @@ TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
   struct Case {
     std::string foreground;
     std::vector<std::string> found;
-  } cases[] = {{"bars", {"bars"}}, {"hidden", {"hidden"}}, {"own", {}}, {"", {}}};
+  } cases[] = {{"bars", {"bars"}}, {"hidden", {"hidden"}}, {"own", {}}, {"", {}},
+                // The console the script was started from, in front as it starts.
+                {"console", {}}};
+  Add("console", "conhost.exe", "ConsoleWindowClass", "cmd").Process = 300;
+  desktop.Windows().console_window = handle_of("console");
   for (const auto& c : cases) {
     desktop.Windows().SetForeground(handle_of(c.foreground));
     EXPECT_EQ(Found("FOCUS"), c.found) << c.foreground;

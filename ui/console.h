@@ -18,8 +18,9 @@ class Console {
   // Index 0 is the program as it was started. Each argument in both forms of a file name: the code
   // page's text (Shown) and every character as the script gave it (Exact, UTF-8).
   virtual std::vector<FileName> Arguments() const = 0;
-  // Bytes in the system's code page, written as they come; the caller ends its lines.
-  virtual void WriteOut(const std::string& text) = 0;
+  // Bytes in the system's code page, written as they come; the caller ends its lines. WriteOut is
+  // false when not all of the text was written (a full disk, a closed pipe, a read-only handle).
+  virtual bool WriteOut(const std::string& text) = 0;
   virtual void WriteError(const std::string& text) = 0;
   // A clock in milliseconds that only goes forward, and a wait on it.
   virtual std::int64_t Milliseconds() = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,23 @@ class WindowSystem {
   // Draws the cursor's image with its top-left corner at the bitmap pixel at; only the part that
   // lies on the bitmap shows.
   virtual void DrawIcon(Bitmap& bitmap, Point at, CursorHandle cursor) = 0;
+
+  // Whether a person sees a window, and whether input sent to it reaches it.
+  // Hidden by the window manager though visible by its style (on another virtual desktop, or the
+  // frame of a suspended app); false where the system cannot say.
+  virtual bool IsCloaked(WindowHandle window) = 0;
+  // False while the window takes no input from the mouse or the keyboard, as while a box of its
+  // own waits for an answer.
+  virtual bool IsEnabled(WindowHandle window) = 0;
+  // A visible, enabled top-level window that the window owns, such as the box that disabled it;
+  // 0 when it has none.
+  virtual WindowHandle EnabledOwnedWindow(WindowHandle owner) = 0;
+  // The mandatory integrity level (a SECURITY_MANDATORY_*_RID value) of the window's process, and
+  // of this process; nothing when the system does not tell it.
+  virtual std::optional<std::uint32_t> IntegrityLevel(WindowHandle window) = 0;
+  virtual std::optional<std::uint32_t> OwnIntegrityLevel() = 0;
+  // The console window this process writes to; 0 when it has none.
+  virtual WindowHandle OwnConsoleWindow() = 0;
 };
 
 }  // namespace ui

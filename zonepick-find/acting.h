@@ -5,6 +5,13 @@
 #include "zonepick-find/options.h"
 #include "zonepick-find/output_format.h"
 
+// Windows takes input for a window that cannot use it, and says nothing: a disabled window drops
+// it, and input for a program of a higher integrity level (one run as administrator) is thrown
+// away. Every step that sends the window input, a click or keys, calls this first; it throws
+// Failure (kActionFailed) naming the reason. A level the system does not tell refuses nothing:
+// the input is then given as before, rather than a working script stopped on a guess.
+void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found);
+
 // Clicks the region's centre as the options say; throws Failure (kActionFailed) when the point is
-// on no window or on another one, or the system refused the input.
+// on no window or on another one, the window takes no input, or the system refused the input.
 void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options);

@@ -21,7 +21,7 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files)
     throw Failure{kBadInput, std::string(error.what()) + " (zonepick-find --help tells more)"};
   }
   if (options.Help) {
-    console.WriteOut(FindUsage());
+    PrintText(console, FindUsage());
     return kFound;
   }
   const common::RegionFile region = ReadRegion(files, options.File);
@@ -46,7 +46,8 @@ int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& fil
     console.WriteError("zonepick-find: " + failure.message + "\r\n");
     return failure.code;
   } catch (const std::exception& error) {
-    console.WriteError("zonepick-find: " + std::string(error.what()) + "\r\n");
-    return kActionFailed;
+    // Every error a step foresees is a Failure; this one says nothing of the window.
+    console.WriteError("zonepick-find: internal error: " + std::string(error.what()) + "\r\n");
+    return kInternalError;
   }
 }

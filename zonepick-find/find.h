@@ -13,6 +13,8 @@ enum FindExitCode {
   kSeveralWindows = 3,  // several windows match, without --first
   kBadInput = 4,        // a bad command line or region file
   kActionFailed = 5,    // found, but minimised without --activate, covered, or refused
+  kOutputFailed = 7,    // found and done, but the line could not be written
+  kInternalError = 8,   // a fault of ours that no step foresaw, such as memory running out
 };
 
 // How often --wait looks again, and how long an activation may take to show.

@@ -27,6 +27,12 @@ std::vector<ui::WindowHandle> LookFor(ui::Console& console, ui::WindowSystem& wi
 
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
                                const common::RegionFile& region, const FindOptions& options) {
+  // What a picker writes when no window was in front: no window has an empty class, so waiting
+  // could never find one.
+  if (region.IdentityLine == "||") {
+    throw Failure{kNoWindow,
+                  "the region file names no window: no window was in front when it was picked"};
+  }
   const std::vector<ui::WindowHandle> found =
       LookFor(console, windows, *common::ParseIdentityLine(region.IdentityLine), options.WaitMs);
   const std::string named = "\"" + region.IdentityLine + "\"";

@@ -8,7 +8,8 @@
 #include "zonepick-find/output_format.h"
 
 // The one window the file names, looking again until options.WaitMs is over; throws Failure
-// (kNoWindow, kSeveralWindows) when there is none or, without --first, more than one.
+// (kNoWindow, kSeveralWindows) when there is none or, without --first, more than one, and at once
+// (kNoWindow) when the file names no window.
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
                                const common::RegionFile& region, const FindOptions& options);
 

@@ -1,6 +1,6 @@
 #include "zonepick-find/options.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "zonepick-find/output_format.h"
 
@@ -9,20 +9,35 @@ namespace {
 // Longer than a script would wait, and short enough for the clock's milliseconds in 31 bits.
 constexpr int kMaxWaitSeconds = 24 * 60 * 60;
 
-// Seconds as "5" or "0.5": digits, and at most three decimals after a point.
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Seconds as "5" or "0.5": digits, and one point with one to three decimals after it. Read digit
+// by digit, so no text can make a number parser throw or stop early.
 int ParseWait(const std::string& text) {
   const auto point = text.find('.');
   const std::string whole = text.substr(0, point);
   const std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
-  const bool digits_only = text.find_first_not_of("0123456789.") == std::string::npos;
-  if (!digits_only || whole.empty() || decimals.size() > 3 ||
-      (point != std::string::npos && decimals.empty()) || whole.size() > 6 ||
-      std::stoi(whole) > kMaxWaitSeconds) {
+  const auto value = [](const std::string& digits) {
+    std::int64_t number = 0;
+    for (const char digit : digits) number = number * 10 + (digit - '0');
+    return number;
+  };
+  const bool well_formed =
+      AllDigits(whole) && whole.size() <= 6 &&
+      (point == std::string::npos || (AllDigits(decimals) && decimals.size() <= 3));
+  const std::int64_t ms =
+      well_formed ? value(whole) * 1000 + value((decimals + "000").substr(0, 3)) : -1;
+  if (ms < 0 || ms > std::int64_t{kMaxWaitSeconds} * 1000) {
     throw BadCommandLine("--wait takes seconds, at most " + std::to_string(kMaxWaitSeconds) +
                          ", such as 5 or 0.5, not \"" + text + "\"");
   }
-  return std::stoi(whole) * 1000 +
-         (decimals.empty() ? 0 : std::stoi((decimals + "00").substr(0, 3)));
+  return int(ms);
+}
+
+bool IsClickKind(const std::string& text) {
+  return text == "left" || text == "right" || text == "middle" || text == "double";
 }
 
 void ParseClick(const std::string& kind, FindOptions& options) {
@@ -48,12 +63,17 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
   options.Format = kDefaultFormat;
   std::vector<ui::FileName> files;
   bool options_end = false;
+  // "--click left": the kind given as an argument of its own, which reads as a file.
+  std::string click_kind_apart;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i].Exact;
     if (options_end || argument.empty() || argument[0] != '-' || argument == "-") {
       if (argument == "/?" && !options_end) {
         options.Help = true;
         return options;
+      }
+      if (!options_end && IsClickKind(argument) && arguments[i - 1].Exact == "--click") {
+        click_kind_apart = argument;
       }
       files.push_back(arguments[i]);
       continue;
@@ -97,6 +117,9 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
     }
   }
   if (files.empty()) throw BadCommandLine("no region file named");
+  if (files.size() > 1 && !click_kind_apart.empty()) {
+    throw BadCommandLine("--click takes its kind after an \"=\": --click=" + click_kind_apart);
+  }
   if (files.size() > 1) {
     throw BadCommandLine("one region file only, not \"" + files[0].Shown + "\" and \"" +
                          files[1].Shown + "\"");
@@ -111,7 +134,8 @@ std::string FindUsage() {
          "Finds the window a Zonepick region file names, prints where its region is on the\r\n"
          "screen, and acts on it when asked.\r\n"
          "\r\n"
-         "  --format TEXT   what to print instead of \"%x %y %w %h\"; placeholders:\r\n"
+         "  --format TEXT, --format=TEXT\r\n"
+         "                  what to print instead of \"%x %y %w %h\"; placeholders:\r\n"
          "                  %x %y    the region's top-left corner on the screen\r\n"
          "                  %w %h    the region's width and height\r\n"
          "                  %cx %cy  the region's centre on the screen\r\n"
@@ -120,13 +144,23 @@ std::string FindUsage() {
          "                  %p       the window's process id\r\n"
          "                  %t       the window's title\r\n"
          "                  %%       a percent sign\r\n"
-         "  --wait SECONDS  look again every 100 ms until a window matches or the time is up\r\n"
+         "  --wait SECONDS, --wait=SECONDS\r\n"
+         "                  look again every 100 ms until a window matches or the time is up;\r\n"
+         "                  at most 86400, with up to three decimals (5, 0.5, 2.125)\r\n"
          "  --first         when several windows match, take the one in front\r\n"
          "  --activate      restore the window when minimised and bring it to the front\r\n"
-         "  --click[=left|right|middle|double]\r\n"
+         "  --click, --click=left|right|middle|double\r\n"
          "                  activate, then click the region's centre (left when not named)\r\n"
          "  --help, /?      print this and end\r\n"
+         "  --              what follows is FILE, even when it starts with \"-\"\r\n"
          "\r\n"
-         "Exit codes: 0 found (and done), 2 no window matches, 3 several windows match,\r\n"
-         "4 bad command line or region file, 5 found but the action failed.\r\n";
+         "Exit codes:\r\n"
+         "  0  found, the action (if any) done and the line printed\r\n"
+         "  2  no window matches, or the file names none\r\n"
+         "  3  several windows match, without --first\r\n"
+         "  4  bad command line or region file\r\n"
+         "  5  found, but the action failed: minimised without --activate, covered, waiting\r\n"
+         "     for a box of its own, run as administrator, or refused by Windows\r\n"
+         "  7  the line could not be written to standard output\r\n"
+         "  8  an internal error\r\n";
 }

@@ -1,5 +1,14 @@
 #include "zonepick-find/printing.h"
 
+#include "zonepick-find/failure.h"
+#include "zonepick-find/find.h"
+
+void PrintText(ui::Console& console, const std::string& text) {
+  if (!console.WriteOut(text)) {
+    throw Failure{kOutputFailed, "cannot write to standard output"};
+  }
+}
+
 void PrintLine(ui::Console& console, const std::string& format, const FoundRegion& found) {
-  console.WriteOut(FormatOutput(format, found) + "\r\n");
+  PrintText(console, FormatOutput(format, found) + "\r\n");
 }

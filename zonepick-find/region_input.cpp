@@ -1,6 +1,7 @@
 #include "zonepick-find/region_input.h"
 
 #include <string>
+#include <utility>
 
 #include "zonepick-find/failure.h"
 #include "zonepick-find/find.h"
@@ -11,6 +12,15 @@ common::RegionFile ReadRegion(ui::FileSystem& files, const ui::FileName& name) {
     text = files.Read(name.Exact, common::kRegionFileMaxBytes + 1);
   } catch (const ui::InOutError& error) {
     throw Failure{kBadInput, "cannot read \"" + name.Shown + "\": " + error.Reason()};
+  }
+  // What an editor or PowerShell may put first; a picker writes the ANSI code page, without one.
+  for (const auto& [mark, encoding] : {std::pair<std::string, std::string>{"\xEF\xBB\xBF", "UTF-8"},
+                                       {"\xFF\xFE", "UTF-16"},
+                                       {"\xFE\xFF", "UTF-16"}}) {
+    if (text.compare(0, mark.size(), mark) == 0) {
+      throw Failure{kBadInput, "\"" + name.Shown + "\" is saved as " + encoding +
+                                   " with a byte order mark; save it in the ANSI code page"};
+    }
   }
   try {
     return common::ParseRegionFile(text);

@@ -20,6 +20,8 @@ static_assert(!std::is_copy_constructible_v<win32::KernelHandle> &&
               !std::is_copy_assignable_v<win32::KernelHandle>);
 static_assert(!std::is_copy_constructible_v<win32::FileHandle> &&
               !std::is_copy_assignable_v<win32::FileHandle>);
+static_assert(!std::is_copy_constructible_v<win32::Module> &&
+              !std::is_copy_assignable_v<win32::Module>);
 static_assert(!std::is_copy_constructible_v<win32::SelectedObject> &&
               !std::is_copy_assignable_v<win32::SelectedObject>);
 static_assert(!std::is_copy_constructible_v<win32::DcSource> &&

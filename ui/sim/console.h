@@ -17,7 +17,11 @@ class Console : public ui::Console {
   Console(Desktop& desktop, std::vector<std::string> command_line);
 
   std::vector<ui::FileName> Arguments() const override { return arguments_; }
-  void WriteOut(const std::string& text) override { out += text; }
+  bool WriteOut(const std::string& text) override {
+    if (out_fails) return false;
+    out += text;
+    return true;
+  }
   void WriteError(const std::string& text) override { error += text; }
   std::int64_t Milliseconds() override;
   void Sleep(int milliseconds) override;
@@ -27,6 +31,8 @@ class Console : public ui::Console {
 
   std::string out;
   std::string error;
+  // Standard output takes nothing, as a full disk.
+  bool out_fails = false;
 
  private:
   Desktop& desktop_;

@@ -241,4 +241,12 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int count) {
   return true;
 }
 
+ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
+  for (const ui::WindowHandle handle : FrontFirst()) {
+    const TargetWindow& window = Get(handle);
+    if (window.Owner == owner && Open(window) && window.Visible && window.Enabled) return handle;
+  }
+  return 0;
+}
+
 }  // namespace sim

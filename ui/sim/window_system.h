@@ -15,6 +15,9 @@ class Desktop;
 // test says otherwise.
 constexpr ui::ProcessId kOwnProcess = 100;
 constexpr ui::ProcessId kOtherProcess = 200;
+// The integrity levels of a program run as a person is signed in, and as administrator.
+constexpr std::uint32_t kMediumIntegrity = 0x2000;
+constexpr std::uint32_t kHighIntegrity = 0x3000;
 
 // A top-level window of another program on the simulated screen.
 struct TargetWindow {
@@ -38,6 +41,14 @@ struct TargetWindow {
   ui::ProcessId Process = kOtherProcess;
   // Virtual time in ms from which on the window exists; before that no call finds it.
   std::int64_t OpensAt = 0;
+
+  // Hidden by the window manager, though visible by its style.
+  bool Cloaked = false;
+  // Disabled, as a window is while a box of its own waits; Owner: the window that owns this one.
+  bool Enabled = true;
+  ui::WindowHandle Owner = 0;
+  // Nothing: its process's level cannot be read.
+  std::optional<std::uint32_t> Integrity = kMediumIntegrity;
 };
 
 // One click given with real input.
@@ -120,6 +131,18 @@ class WindowSystem : public ui::WindowSystem {
   void Activate(ui::WindowHandle window) override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
   bool Click(ui::Point screen, ui::MouseButton button, int count) override;
+
+  // Whether a person sees a window, and whether input sent to it reaches it.
+  bool IsCloaked(ui::WindowHandle window) override { return Get(window).Cloaked; }
+  bool IsEnabled(ui::WindowHandle window) override { return Get(window).Enabled; }
+  ui::WindowHandle EnabledOwnedWindow(ui::WindowHandle owner) override;
+  std::optional<std::uint32_t> IntegrityLevel(ui::WindowHandle window) override {
+    return Get(window).Integrity;
+  }
+  std::optional<std::uint32_t> OwnIntegrityLevel() override { return own_integrity; }
+  ui::WindowHandle OwnConsoleWindow() override { return console_window; }
+  std::optional<std::uint32_t> own_integrity = kMediumIntegrity;
+  ui::WindowHandle console_window = 0;
 
  private:
   bool Open(const TargetWindow& window) const;

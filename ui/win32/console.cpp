@@ -10,17 +10,20 @@ namespace {
 
 // A console window shows text in its own code page, not in the system's: it is given the
 // characters. A pipe or a file gets the bytes, as a script reads them.
-void Write(DWORD which, const std::string& text) {
+// False when not all of it arrived, or there is no stream to write to.
+bool Write(DWORD which, const std::string& text) {
   const HANDLE handle = ::GetStdHandle(which);
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE || text.empty()) return;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  if (text.empty()) return true;
   DWORD mode = 0;
   DWORD written = 0;
   if (::GetConsoleMode(handle, &mode)) {
     const std::wstring wide = FromAnsi(text);
-    ::WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
-    return;
+    return ::WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) &&
+           written == wide.size();
   }
-  ::WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr);
+  return ::WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) &&
+         written == text.size();
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ Console::Console(const wchar_t* command_line) {
   }
 }
 
-void Console::WriteOut(const std::string& text) { Write(STD_OUTPUT_HANDLE, text); }
+bool Console::WriteOut(const std::string& text) { return Write(STD_OUTPUT_HANDLE, text); }
 
 void Console::WriteError(const std::string& text) { Write(STD_ERROR_HANDLE, text); }
 

@@ -12,7 +12,7 @@ class Console : public ui::Console {
   explicit Console(const wchar_t* command_line = ::GetCommandLineW());
 
   std::vector<ui::FileName> Arguments() const override { return arguments_; }
-  void WriteOut(const std::string& text) override;
+  bool WriteOut(const std::string& text) override;
   void WriteError(const std::string& text) override;
   std::int64_t Milliseconds() override;
   void Sleep(int milliseconds) override;

@@ -64,6 +64,8 @@ using LocalMemory = UniqueHandle<NullableHandleTraits<HLOCAL, &::LocalFree>>;
 using OwnedWindow = UniqueHandle<NullableHandleTraits<HWND, &::DestroyWindow>>;
 // A hook on our own thread.
 using Hook = UniqueHandle<NullableHandleTraits<HHOOK, &::UnhookWindowsHookEx>>;
+// A library loaded by LoadLibrary.
+using Module = UniqueHandle<NullableHandleTraits<HMODULE, &::FreeLibrary>>;
 
 // A DC that GetDC or GetDCEx lent for a window; it must be given back with ReleaseDC for that same
 // window. The release function is a parameter only so that a test can watch it.

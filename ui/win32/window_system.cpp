@@ -1,5 +1,7 @@
 #include "ui/win32/window_system.h"
 
+#include <dwmapi.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -44,6 +46,39 @@ INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
   input.mi.dy = y;
   input.mi.dwFlags = flags;
   return input;
+}
+
+// The level in a process's token; nothing when the token or its label cannot be read.
+std::optional<std::uint32_t> LevelOfProcess(HANDLE process) {
+  HANDLE token_handle = nullptr;
+  if (!::OpenProcessToken(process, TOKEN_QUERY, &token_handle)) return std::nullopt;
+  const KernelHandle token(token_handle);
+  DWORD size = 0;
+  ::GetTokenInformation(token.Get(), TokenIntegrityLevel, nullptr, 0, &size);
+  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return std::nullopt;
+  // DWORDs, so the label and the SID it points into are aligned as the system writes them.
+  std::vector<DWORD> buffer((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+  if (!::GetTokenInformation(token.Get(), TokenIntegrityLevel, buffer.data(), size, &size)) {
+    return std::nullopt;
+  }
+  const PSID sid = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
+  if (!sid || !::IsValidSid(sid) || *::GetSidSubAuthorityCount(sid) == 0) return std::nullopt;
+  return std::uint32_t(*::GetSidSubAuthority(sid, *::GetSidSubAuthorityCount(sid) - 1u));
+}
+
+struct OwnedSearch {
+  HWND owner;
+  HWND found;
+};
+
+BOOL CALLBACK FindEnabledOwned(HWND window, LPARAM search_address) {
+  auto& search = *reinterpret_cast<OwnedSearch*>(search_address);
+  if (::GetWindow(window, GW_OWNER) != search.owner || !::IsWindowVisible(window) ||
+      !::IsWindowEnabled(window)) {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
 }
 
 }  // namespace
@@ -239,6 +274,50 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
     inputs[count++] = MouseInput(up);
   }
   return ::SendInput(count, inputs, sizeof(INPUT)) == count;
+}
+
+bool WindowSystem::IsCloaked(ui::WindowHandle window) {
+  // Loaded when first asked, from the system's folder only, so that no program of ours needs the
+  // window manager's library to start.
+  static const Module dwm(::LoadLibraryExA("dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  using GetAttribute = decltype(&::DwmGetWindowAttribute);
+  const auto get_attribute =
+      dwm.Valid() ? reinterpret_cast<GetAttribute>(reinterpret_cast<void*>(
+                        ::GetProcAddress(dwm.Get(), "DwmGetWindowAttribute")))
+                  : nullptr;
+  // Before Windows 8, and under Wine, the attribute is unknown: the window is taken as shown.
+  DWORD cloaked = 0;
+  return get_attribute &&
+         SUCCEEDED(get_attribute(ToHwnd(window), DWMWA_CLOAKED, &cloaked, sizeof(cloaked))) &&
+         cloaked != 0;
+}
+
+bool WindowSystem::IsEnabled(ui::WindowHandle window) {
+  return ::IsWindowEnabled(ToHwnd(window)) != FALSE;
+}
+
+ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
+  // Every top-level window in z-order rather than GW_ENABLEDPOPUP, which gives the owner itself
+  // back when it owns none, and is not the same on every version.
+  OwnedSearch search{ToHwnd(owner), nullptr};
+  ::EnumWindows(&FindEnabledOwned, reinterpret_cast<LPARAM>(&search));
+  return reinterpret_cast<ui::WindowHandle>(search.found);
+}
+
+std::optional<std::uint32_t> WindowSystem::IntegrityLevel(ui::WindowHandle window) {
+  DWORD process_id = 0;
+  if (!::GetWindowThreadProcessId(ToHwnd(window), &process_id)) return std::nullopt;
+  const KernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+  if (!process.Valid()) return std::nullopt;
+  return LevelOfProcess(process.Get());
+}
+
+std::optional<std::uint32_t> WindowSystem::OwnIntegrityLevel() {
+  return LevelOfProcess(::GetCurrentProcess());
+}
+
+ui::WindowHandle WindowSystem::OwnConsoleWindow() {
+  return reinterpret_cast<ui::WindowHandle>(::GetConsoleWindow());
 }
 
 }  // namespace win32

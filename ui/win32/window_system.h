@@ -79,6 +79,14 @@ class WindowSystem : public ui::WindowSystem {
   void Activate(ui::WindowHandle window) override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
   bool Click(ui::Point screen, ui::MouseButton button, int clicks) override;
+
+  // Whether a person sees a window, and whether input sent to it reaches it.
+  bool IsCloaked(ui::WindowHandle window) override;
+  bool IsEnabled(ui::WindowHandle window) override;
+  ui::WindowHandle EnabledOwnedWindow(ui::WindowHandle owner) override;
+  std::optional<std::uint32_t> IntegrityLevel(ui::WindowHandle window) override;
+  std::optional<std::uint32_t> OwnIntegrityLevel() override;
+  ui::WindowHandle OwnConsoleWindow() override;
 };
 
 }  // namespace win32
