@@ -143,11 +143,8 @@ def bad_input(case):
     """The usage for --help and /?; a wrong option and a wrong file each end with exit code 4 and
     one line on standard error that says what is wrong, and nothing is clicked."""
     find = driver(case, "zonepick-find")
-    usage = find.run("--help")
-    if not usage.out.startswith(Finder.USAGE_START) or not usage.out.endswith(b"\r\n"):
-        case.fail(f"--help printed {usage.out[:200]!r}")
-    usage.expect(0, usage.out)
-    find.run("/?").expect(0, usage.out)
+    find.run("--help").expect(0, Finder.USAGE)
+    find.run("/?").expect(0, Finder.USAGE)
     target = Target(case, record_clicks=True)
     region = region_file(case, text=Target.identity() + b"\r\n1\r\n31\r\n41\r\nx\r\n63\r\n")
     find.run("--click", "--bogus", region).expect(4, err=find.bad_command_line("there is no option --bogus"))

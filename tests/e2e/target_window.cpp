@@ -1,5 +1,5 @@
 // e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
-//                 TITLE LEFT TOP WIDTH HEIGHT
+//                 [--box BOX_TITLE] TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
@@ -13,7 +13,8 @@
 // without activating it and then stops answering at once, as a program busy in the background.
 // With --record-clicks, each press of a mouse button on its client area adds a line
 // "left|right|middle|double X Y" (X and Y in client coordinates) to FILE at once, so a test can
-// check where a click landed.
+// check where a click landed. With --box, it is disabled by a box of its own titled BOX_TITLE,
+// which stands beside it, as a program waits for the answer to a dialog that does not cover it.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -28,6 +29,7 @@
 namespace {
 
 const wchar_t kClassName[] = L"ZonepickE2ETarget";
+const wchar_t kBoxClassName[] = L"ZonepickE2EBox";
 // Posted to itself on activation, so the activation completes first.
 constexpr UINT kActivated = WM_APP + 1;
 enum class WhenActive { Nothing, Hang, Minimise, Close };
@@ -125,6 +127,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::wstring> arguments = Arguments();
   bool topmost = false;
   bool busy = false;
+  std::wstring box_title;
   for (;;) {
     if (arguments.size() > 1 && arguments[0] == L"--when-active") {
       when_active = arguments[1] == L"hang"       ? WhenActive::Hang
@@ -132,6 +135,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                                   : WhenActive::Close;
     } else if (arguments.size() > 1 && arguments[0] == L"--record-clicks") {
       clicks_file = arguments[1];
+    } else if (arguments.size() > 1 && arguments[0] == L"--box") {
+      box_title = arguments[1];
     } else if (!arguments.empty() && (arguments[0] == L"--topmost" || arguments[0] == L"--busy")) {
       (arguments[0] == L"--topmost" ? topmost : busy) = true;
       arguments.erase(arguments.begin());
@@ -144,7 +149,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (arguments.size() != 5) {
     MessageBoxW(nullptr,
                 L"usage: e2e_target [--when-active hang|minimise|close] [--record-clicks FILE] "
-                L"[--topmost] [--busy] TITLE LEFT TOP WIDTH HEIGHT",
+                L"[--topmost] [--busy] [--box BOX_TITLE] TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;
   }
@@ -176,6 +181,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const bool inactive = busy || when_active == WhenActive::Close;
   ShowWindow(window, inactive ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
   UpdateWindow(window);
+  if (!box_title.empty()) {
+    // What a modal dialog does to its owner, without the dialog's own loop: this one goes on.
+    WNDCLASSW box_class = {};
+    box_class.lpfnWndProc = DefWindowProcW;
+    box_class.hInstance = instance;
+    box_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    box_class.lpszClassName = kBoxClassName;
+    if (!RegisterClassW(&box_class)) return 1;
+    if (!CreateWindowExW(0, kBoxClassName, box_title.c_str(), WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                         outer.right + 40, outer.top, 240, 120, window, nullptr, instance, nullptr)) {
+      return 1;
+    }
+    EnableWindow(window, FALSE);
+  }
   if (busy) {
     // What showing it takes is done first, so it is on the screen when it stops answering.
     MSG pending;

@@ -39,11 +39,11 @@ class Case:
 
     # --- programs
 
-    def start(self, log_name, program, *arguments, errors_log=None):
-        """Runs PROGRAM; its output goes to case.log(LOG_NAME), its standard error there too or,
-        with ERRORS_LOG, to case.log(ERRORS_LOG)."""
+    def start(self, log_name, program, *arguments, errors_log=None, stdout=None):
+        """Runs PROGRAM; its output goes to case.log(LOG_NAME) or to the open file STDOUT, its
+        standard error to the log too or, with ERRORS_LOG, to case.log(ERRORS_LOG)."""
         process = self.environment.start(program, [str(a) for a in arguments], output=self.log(log_name),
-                                         errors=self.log(errors_log) if errors_log else None)
+                                         stdout=stdout, errors=self.log(errors_log) if errors_log else None)
         self.programs.append(process)
         return process
 

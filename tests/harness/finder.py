@@ -30,7 +30,41 @@ class Finder:
     tells the script is its exit code and one line on standard output or standard error, each
     ended by CR LF; the messages below are its own, byte for byte, in the ANSI code page."""
 
-    USAGE_START = b"Usage: zonepick-find [options] FILE\r\n"
+    USAGE = b"".join(line + b"\r\n" for line in [
+        b"Usage: zonepick-find [options] FILE",
+        b"Finds the window a Zonepick region file names, prints where its region is on the",
+        b"screen, and acts on it when asked.",
+        b"",
+        b"  --format TEXT, --format=TEXT",
+        b"                  what to print instead of \"%x %y %w %h\"; placeholders:",
+        b"                  %x %y    the region's top-left corner on the screen",
+        b"                  %w %h    the region's width and height",
+        b"                  %cx %cy  the region's centre on the screen",
+        b"                  %ox %oy  the window's client area origin on the screen",
+        b"                  %i       the window's handle, in decimal",
+        b"                  %p       the window's process id",
+        b"                  %t       the window's title",
+        b"                  %%       a percent sign",
+        b"  --wait SECONDS, --wait=SECONDS",
+        b"                  look again every 100 ms until a window matches or the time is up;",
+        b"                  at most 86400, with up to three decimals (5, 0.5, 2.125)",
+        b"  --first         when several windows match, take the one in front",
+        b"  --activate      restore the window when minimised and bring it to the front",
+        b"  --click, --click=left|right|middle|double",
+        b"                  activate, then click the region's centre (left when not named)",
+        b"  --help, /?      print this and end",
+        b"  --              what follows is FILE, even when it starts with \"-\"",
+        b"",
+        b"Exit codes:",
+        b"  0  found, the action (if any) done and the line printed",
+        b"  2  no window matches, or the file names none",
+        b"  3  several windows match, without --first",
+        b"  4  bad command line or region file",
+        b"  5  found, but the action failed: minimised without --activate, covered, waiting",
+        b"     for a box of its own, run as administrator, or refused by Windows",
+        b"  7  the line could not be written to standard output",
+        b"  8  an internal error",
+    ])
 
     def __init__(self, case, entry):
         self.case = case
@@ -40,11 +74,13 @@ class Finder:
         self.runs = 0
         self.log_name = None
 
-    def launch(self, *arguments):
-        """Starts a run, as a script does; each run has logs of its own."""
+    def launch(self, *arguments, stdout=None):
+        """Starts a run, as a script does; each run has logs of its own. STDOUT: an open file that
+        takes its standard output instead of the log."""
         self.runs += 1
         self.log_name = f"{self.name}-{self.runs}"
-        self.process = self.case.start(self.log_name, self.exe, *arguments, errors_log=f"{self.log_name}-errors")
+        self.process = self.case.start(self.log_name, self.exe, *arguments, errors_log=f"{self.log_name}-errors",
+                                       stdout=stdout)
         return self
 
     def ended(self, seconds=None):
@@ -53,8 +89,8 @@ class Finder:
         return Run(f"{self.name} run {self.runs}", code, read_bytes(self.case.log(self.log_name)),
                    read_bytes(self.case.log(f"{self.log_name}-errors")))
 
-    def run(self, *arguments, seconds=None):
-        return self.launch(*arguments).ended(seconds)
+    def run(self, *arguments, seconds=None, stdout=None):
+        return self.launch(*arguments, stdout=stdout).ended(seconds)
 
     def written_name(self, argument):
         """The file a run is about, the region file it reads: the one named."""
@@ -91,6 +127,18 @@ class Finder:
 
     def cannot_read(self, shown, reason):
         return self.error(f'cannot read "{shown}": {reason}')
+
+    def names_no_window(self):
+        return self.error("the region file names no window: no window was in front when it was picked")
+
+    def waiting_for_box(self, title):
+        return self.error(f'the window is waiting for its box "{title}"')
+
+    def byte_order_mark(self, shown, encoding):
+        return self.error(f'"{shown}" is saved as {encoding} with a byte order mark; save it in the ANSI code page')
+
+    def output_failed(self):
+        return self.error("cannot write to standard output")
 
     def bad_command_line(self, what):
         return self.error(f"{what} (zonepick-find --help tells more)")

@@ -15,7 +15,8 @@ class Target:
     when_active: "hang", "minimise" or "close" once it has been activated (a window that closes is
     shown without activation); record_clicks: it writes down every click on its client area
     (clicks()); topmost: it stays above every other window; busy: it is shown without activation and
-    stops answering at once."""
+    stops answering at once; box: the title of a box of its own that disables it and stands beside
+    it."""
 
     CLASS = "ZonepickE2ETarget"
     TITLE = "Zonepick E2E target"
@@ -24,7 +25,7 @@ class Target:
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
 
     def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False):
+                 busy=False, box=None):
         self.case = case
         self.title = title
         opened = case.targets
@@ -37,7 +38,7 @@ class Target:
             if os.path.exists(self.clicks_file):
                 os.remove(self.clicks_file)
             arguments += ["--record-clicks", case.windows_path(self.clicks_file)]
-        arguments += ["--topmost"] * topmost + ["--busy"] * busy
+        arguments += ["--topmost"] * topmost + ["--busy"] * busy + (["--box", box] if box else [])
         self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
