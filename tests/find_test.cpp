@@ -187,6 +187,7 @@ TEST(FindExitCodes, ABadCommandLineIs4AndNamesWhatIsWrong) {
       {{"--wait", "99999999999999999999", kFile}, "not \"99999999999999999999\""},
       {{"--click", "left", kFile}, "--click takes its kind after an \"=\": --click=left"},
       {{kFile, "--click", "double"}, "--click takes its kind after an \"=\": --click=double"},
+      {{"--click", "right"}, "--click takes its kind after an \"=\": --click=right"},
       {{"--click=twice", kFile}, "--click takes left, right, middle or double, not \"twice\""},
       {{"--first=yes", kFile}, "--first takes no value"},
       {{""}, "the region file's name is empty"},

@@ -63,8 +63,6 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
   options.Format = kDefaultFormat;
   std::vector<ui::FileName> files;
   bool options_end = false;
-  // "--click left": the kind given as an argument of its own, which reads as a file.
-  std::string click_kind_apart;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i].Exact;
     if (options_end || argument.empty() || argument[0] != '-' || argument == "-") {
@@ -72,8 +70,9 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
         options.Help = true;
         return options;
       }
+      // "--click left" would click left and read a file "left": what was meant is plain.
       if (!options_end && IsClickKind(argument) && arguments[i - 1].Exact == "--click") {
-        click_kind_apart = argument;
+        throw BadCommandLine("--click takes its kind after an \"=\": --click=" + argument);
       }
       files.push_back(arguments[i]);
       continue;
@@ -117,9 +116,6 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
     }
   }
   if (files.empty()) throw BadCommandLine("no region file named");
-  if (files.size() > 1 && !click_kind_apart.empty()) {
-    throw BadCommandLine("--click takes its kind after an \"=\": --click=" + click_kind_apart);
-  }
   if (files.size() > 1) {
     throw BadCommandLine("one region file only, not \"" + files[0].Shown + "\" and \"" +
                          files[1].Shown + "\"");
