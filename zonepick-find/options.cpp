@@ -36,24 +36,31 @@ int ParseWait(const std::string& text) {
   return int(ms);
 }
 
-bool IsClickKind(const std::string& text) {
-  return text == "left" || text == "right" || text == "middle" || text == "double";
+struct ClickKind {
+  const char* name;
+  ui::MouseButton button;
+  int clicks;
+};
+constexpr ClickKind kClickKinds[] = {{"left", ui::MouseButton::Left, 1},
+                                     {"right", ui::MouseButton::Right, 1},
+                                     {"middle", ui::MouseButton::Middle, 1},
+                                     {"double", ui::MouseButton::Left, 2}};
+
+const ClickKind* FindClickKind(const std::string& name) {
+  for (const ClickKind& kind : kClickKinds) {
+    if (name == kind.name) return &kind;
+  }
+  return nullptr;
 }
 
-void ParseClick(const std::string& kind, FindOptions& options) {
-  options.Click = true;
-  if (kind == "left") {
-    options.Button = ui::MouseButton::Left;
-  } else if (kind == "right") {
-    options.Button = ui::MouseButton::Right;
-  } else if (kind == "middle") {
-    options.Button = ui::MouseButton::Middle;
-  } else if (kind == "double") {
-    options.Button = ui::MouseButton::Left;
-    options.Clicks = 2;
-  } else {
-    throw BadCommandLine("--click takes left, right, middle or double, not \"" + kind + "\"");
+void ParseClick(const std::string& name, FindOptions& options) {
+  const ClickKind* kind = FindClickKind(name);
+  if (!kind) {
+    throw BadCommandLine("--click takes left, right, middle or double, not \"" + name + "\"");
   }
+  options.Click = true;
+  options.Button = kind->button;
+  options.Clicks = kind->clicks;
 }
 
 }  // namespace
@@ -71,7 +78,7 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
         return options;
       }
       // "--click left" would click left and read a file "left": what was meant is plain.
-      if (!options_end && IsClickKind(argument) && arguments[i - 1].Exact == "--click") {
+      if (!options_end && FindClickKind(argument) && arguments[i - 1].Exact == "--click") {
         throw BadCommandLine("--click takes its kind after an \"=\": --click=" + argument);
       }
       files.push_back(arguments[i]);
