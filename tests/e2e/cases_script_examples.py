@@ -1,28 +1,44 @@
 """The user guide's batch example end to end: docs/pick-region.bat as it stands, beside
 zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person grabs, selects
-and finishes, or aborts, and the example reports where it clicked, or why it did not, with its exit
-code; the test window writes down where the click landed. Wine has no PowerShell, so the guide's
-PowerShell example is not run here."""
+and finishes, or aborts, or zonepick crashes, and the example reports where it clicked, or why it
+did not, with its exit code; the test window writes down where the click landed. Wine has no
+PowerShell, so the guide's PowerShell example is not run here."""
 
 import os
 import shutil
 
 from tests.harness.drivers import driver
-from tests.harness.target import Target
+from tests.harness.target import Target, region_bytes
 from tests.harness.wine import ROOT
+
+# A title with what a batch file could trip over: spaces, a character outside ASCII, brackets and
+# an ampersand.
+TITLE = "Région (à droite) & co"
+# An access violation's code, 0xC0000005, as cmd's ERRORLEVEL shows it.
+CRASH = -1073741819
 
 
 def start_example(case):
-    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe; the tool it
-    starts, awaited."""
+    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe, with the case's
+    folder as its TEMP, where it keeps the region file (example_region); the tool it starts,
+    awaited."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", "pick-region.bat"), case.dir)
     shutil.copy(tool.exe, case.dir)
     shutil.copy(case.program("zonepick-find/zonepick-find.exe"), case.dir)
+    # Wine sets TEMP from the prefix, whatever ours is. The example is chained, not called: Wine's
+    # "call" loses the exit code of "exit /b".
+    wrapper = os.path.join(case.dir, "run-example.bat")
+    with open(wrapper, "w", newline="\r\n") as f:
+        f.write(f'@set "TEMP={case.windows_path(case.dir)}"\n@"%~dp0pick-region.bat"\n')
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
-    example = case.start("example", cmd, "/c", case.windows_path(os.path.join(case.dir, "pick-region.bat")))
+    example = case.start("example", cmd, "/c", case.windows_path(wrapper))
     tool.await_form()
     return example, tool
+
+
+def example_region(case):
+    return os.path.join(case.dir, "zonepick-region.txt")
 
 
 def expect_output(case, *lines):
@@ -33,9 +49,16 @@ def expect_output(case, *lines):
         case.fail(f"the example printed:\n{got}expected:\n{expected}")
 
 
+def expect_clicks(case, target, since, expected):
+    clicked = target.clicks()[since:]
+    if clicked != expected:
+        case.fail(f"the window received the clicks {clicked}, expected {expected}")
+
+
 def reports_the_region(case):
-    """The example clicks the middle of the region picked, on its exact pixel, and says where."""
-    target = Target(case, record_clicks=True)
+    """The example clicks the middle of the region picked, on its exact pixel, and says where and
+    in which window, the title read whole from the line."""
+    target = Target(case, title=TITLE, record_clicks=True)
     example, tool = start_example(case)
     tool.grab()
     # The person's click during the grab is the last one before the example's.
@@ -46,24 +69,26 @@ def reports_the_region(case):
     case.expect_exit(example, 0)
     left, top = target.client().left, target.client().top
     expect_output(case, f"Region on the screen: left {left + 30}, top {top + 40}, width 100, height 60",
-                  f"Clicked its middle: {left + 80}, {top + 70}")
-    clicked = target.clicks()[picked:]
-    if clicked != [("left", 80, 70)]:
-        case.fail(f"the window received the clicks {clicked}, expected one left click at (80, 70)")
+                  f"Clicked its middle: {left + 80}, {top + 70}", f'In the window "{TITLE}"')
+    expect_clicks(case, target, picked, [("left", 80, 70)])
 
 
 def reports_focus(case):
     """Before any grab a selection on the form itself still writes the file; FOCUS as the title
-    makes the first line FOCUS alone. Once zonepick has gone, no window is in front here, so
-    zonepick-find finds none (exit code 2) and the example says so, after zonepick-find's own
-    line."""
+    makes the first line FOCUS alone. When zonepick has gone, the window under it is in front, and
+    zonepick-find clicks the region there."""
+    target = Target(case, record_clicks=True)
+    target.bring_to_front()
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80), "FOCUS")
     case.answer(case.next_box("Information"))
+    before = len(target.clicks())
     tool.finish()
-    case.expect_exit(example, 2)
-    expect_output(case, 'zonepick-find: no window matches "FOCUS"',
-                  "Not clicked: zonepick-find ended with exit code 2.")
+    case.expect_exit(example, 0)
+    left, top = target.client().left, target.client().top
+    expect_output(case, f"Region on the screen: left {left + 10}, top {top + 20}, width 40, height 60",
+                  f"Clicked its middle: {left + 30}, {top + 50}", f'In the window "{Target.TITLE}"')
+    expect_clicks(case, target, before, [("left", 30, 50)])
 
 
 def reports_an_abort(case):
@@ -73,8 +98,24 @@ def reports_an_abort(case):
     expect_output(case, "No region: the person aborted.")
 
 
+def ignores_an_old_region_after_a_crash(case):
+    """A region file of an earlier run names the open test window; zonepick crashes before the
+    person finishes. The example deletes the old file before the pick, says how zonepick ended and
+    clicks nothing."""
+    target = Target(case, record_clicks=True)
+    with open(example_region(case), "wb") as f:
+        f.write(region_bytes(Target.identity()))
+    example, tool = start_example(case)
+    case.probe.terminate(tool.form, CRASH)
+    case.expect_exit(example, 1)
+    expect_output(case, f"No region: zonepick ended with exit code {CRASH}.")
+    expect_clicks(case, target, 0, [])
+    case.expect_no_file(example_region(case))
+
+
 CASES = [
     ("script-example-bat-region", reports_the_region),
     ("script-example-bat-focus", reports_focus),
     ("script-example-bat-abort", reports_an_abort),
+    ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
 ]

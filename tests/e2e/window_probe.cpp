@@ -205,9 +205,11 @@ bool Raise(HWND window) {
 // window to the front, as a click on its caption would; "minimise HWND" minimises it, as its
 // minimise box does; "raise HWND" puts it on top of the z-order, where Windows puts the window it
 // activates and Wine without a window manager leaves it where it was; "quit HWND" posts WM_QUIT to
-// the thread the window belongs to, as a program that ends others politely may. Each is answered
-// with "answered HWND ok|gone", "closed HWND ok|gone", "activated HWND ok|gone", "minimised HWND
-// ok|gone", "raised HWND ok|gone" or "quit HWND ok|gone".
+// the thread the window belongs to, as a program that ends others politely may; "terminate HWND
+// CODE" ends the window's process at once with that exit code, as a crash or Task Manager's End
+// task does. Each is answered with "answered HWND ok|gone", "closed HWND ok|gone", "activated HWND
+// ok|gone", "minimised HWND ok|gone", "raised HWND ok|gone", "quit HWND ok|gone" or "terminated
+// HWND ok|gone".
 DWORD WINAPI TakeRequests(void*) {
   char line[256];
   while (std::fgets(line, sizeof(line), stdin)) {
@@ -235,6 +237,13 @@ DWORD WINAPI TakeRequests(void*) {
       const DWORD thread = IsWindow(window) ? GetWindowThreadProcessId(window, nullptr) : 0;
       posted = thread && PostThreadMessageA(thread, WM_QUIT, 0, 0);
       output.PrintLine("quit " + HandleText(window) + (posted ? " ok" : " gone"));
+    } else if (fields == 3 && std::strcmp(verb, "terminate") == 0) {
+      DWORD process_id = 0;
+      if (IsWindow(window)) GetWindowThreadProcessId(window, &process_id);
+      const win32::KernelHandle process(
+          process_id ? OpenProcess(PROCESS_TERMINATE, FALSE, process_id) : nullptr);
+      posted = process.Valid() && TerminateProcess(process.Get(), UINT(button));
+      output.PrintLine("terminated " + HandleText(window) + (posted ? " ok" : " gone"));
     } else {
       output.PrintLine("unknown request");
     }

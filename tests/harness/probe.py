@@ -2,7 +2,7 @@
 (tests/e2e/window_probe.cpp): each top-level window's class, caption, rectangles and child
 controls, its X window, whether it is in front or minimised, a box's texts; and the requests only
 Windows can carry (a box's button, a close, a quit message, bringing a window to the front, a
-raise, a minimise).
+raise, a minimise, ending a process with an exit code).
 
 One watcher runs for a whole suite; a case marks where it began and sees only what showed since."""
 
@@ -173,7 +173,8 @@ class Probe:
             elif fields[0] == "gone":
                 self.current.pop(fields[1], None)
                 self.gone.add(fields[1])
-            elif fields[0] in ("answered", "closed", "activated", "minimised", "raised", "quit"):
+            elif fields[0] in ("answered", "closed", "activated", "minimised", "raised", "quit",
+                               "terminated"):
                 self.replies.append((fields[0], fields[1], fields[2]))
 
     # --- what is on the screen
@@ -253,6 +254,12 @@ class Probe:
         post it."""
         if not self._request("quit", "quit", window):
             raise Failure(f"{window} went before the quit message")
+
+    def terminate(self, window, code):
+        """Ends the window's process at once with exit code CODE, as a crash (0xC0000005 is
+        -1073741819 as a signed code) or Task Manager's End task does."""
+        if not self._request("terminate", "terminated", window, code):
+            raise Failure(f"{window} went before its process could be ended")
 
     def request_close(self, window):
         """A close request to the window itself, as the task bar sends it."""
