@@ -91,6 +91,21 @@ def reports_focus(case):
     expect_clicks(case, target, before, [("left", 30, 50)])
 
 
+def reports_no_window(case):
+    """A selection on the form before any grab names no window: zonepick-find finds none, and the
+    example passes its exit code on, after zonepick-find's own line (whose words zonepick-find's
+    own cases check)."""
+    example, tool = start_example(case)
+    tool.select((10, 20), (50, 80))
+    case.answer(case.next_box("Information"))
+    tool.finish()
+    case.expect_exit(example, 2)
+    with open(case.log("example"), "rb") as f:
+        last = f.read().decode("cp1252").replace("\r", "").splitlines()[-1:]
+    if last != ["Not clicked: zonepick-find ended with exit code 2."]:
+        case.fail(f"the example's last line is {last}")
+
+
 def reports_an_abort(case):
     example, tool = start_example(case)
     tool.abort()
@@ -116,6 +131,7 @@ def ignores_an_old_region_after_a_crash(case):
 CASES = [
     ("script-example-bat-region", reports_the_region),
     ("script-example-bat-focus", reports_focus),
+    ("script-example-bat-no-window", reports_no_window),
     ("script-example-bat-abort", reports_an_abort),
     ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
 ]
