@@ -23,6 +23,10 @@ if not "%ERRORLEVEL%"=="0" (
 rem Finds the window again, brings it to the front and clicks the middle of the region. Its line
 rem goes to a file, so that ERRORLEVEL keeps its exit code; %% is one percent sign in a batch file.
 "%~dp0zonepick-find.exe" --click --format "%%x %%y %%w %%h %%cx %%cy %%t" "%REGION%" >"%FOUND%"
+if "%ERRORLEVEL%"=="7" (
+  echo Clicked, but zonepick-find could not write its line to "%FOUND%".
+  exit /b 7
+)
 if not "%ERRORLEVEL%"=="0" (
   echo Not clicked: zonepick-find ended with exit code %ERRORLEVEL%.
   exit /b %ERRORLEVEL%

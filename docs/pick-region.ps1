@@ -61,6 +61,8 @@ switch ($findExit) {
     2 { Write-Output 'Not clicked: no window like the picked one is open.' }
     3 { Write-Output 'Not clicked: several windows match; --first would take the one in front.' }
     5 { Write-Output 'Not clicked: the window is there but could not be clicked; zonepick-find said why.' }
+    7 { Write-Output 'Clicked, but zonepick-find could not hand its line over.' }
+    8 { Write-Output 'Not known whether it clicked: zonepick-find failed unexpectedly and said how.' }
     default { Write-Output "Not clicked: zonepick-find ended with exit code $findExit." }
 }
 exit $findExit

@@ -7,6 +7,7 @@ PowerShell, so the guide's PowerShell example is not run here."""
 import os
 import shutil
 
+from tests.e2e.cases_zonepick_find_faults import small_volume
 from tests.harness.drivers import driver
 from tests.harness.target import Target, region_bytes
 from tests.harness.wine import ROOT
@@ -18,10 +19,10 @@ TITLE = "Région (à droite) & co"
 CRASH = -1073741819
 
 
-def start_example(case):
-    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe, with the case's
-    folder as its TEMP, where it keeps the region file (example_region); the tool it starts,
-    awaited."""
+def start_example(case, temp=None):
+    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe, with TEMP (by
+    default the case's folder) as its TEMP, where it keeps the region file (example_region); the
+    tool it starts, awaited."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", "pick-region.bat"), case.dir)
     shutil.copy(tool.exe, case.dir)
@@ -30,7 +31,7 @@ def start_example(case):
     # "call" loses the exit code of "exit /b".
     wrapper = os.path.join(case.dir, "run-example.bat")
     with open(wrapper, "w", newline="\r\n") as f:
-        f.write(f'@set "TEMP={case.windows_path(case.dir)}"\n@"%~dp0pick-region.bat"\n')
+        f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0pick-region.bat"\n')
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
     example = case.start("example", cmd, "/c", case.windows_path(wrapper))
     tool.await_form()
@@ -47,6 +48,15 @@ def expect_output(case, *lines):
     expected = "".join(line + "\n" for line in lines)
     if got != expected:
         case.fail(f"the example printed:\n{got}expected:\n{expected}")
+
+
+def expect_last_line(case, line):
+    """The example's own last line; zonepick-find's line on standard error before it is for
+    zonepick-find's own cases to check."""
+    with open(case.log("example"), "rb") as f:
+        last = f.read().decode("cp1252").replace("\r", "").splitlines()[-1:]
+    if last != [line]:
+        case.fail(f"the example's last line is {last}, expected {line!r}")
 
 
 def expect_clicks(case, target, since, expected):
@@ -93,17 +103,32 @@ def reports_focus(case):
 
 def reports_no_window(case):
     """A selection on the form before any grab names no window: zonepick-find finds none, and the
-    example passes its exit code on, after zonepick-find's own line (whose words zonepick-find's
-    own cases check)."""
+    example passes its exit code on."""
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80))
     case.answer(case.next_box("Information"))
     tool.finish()
     case.expect_exit(example, 2)
-    with open(case.log("example"), "rb") as f:
-        last = f.read().decode("cp1252").replace("\r", "").splitlines()[-1:]
-    if last != ["Not clicked: zonepick-find ended with exit code 2."]:
-        case.fail(f"the example's last line is {last}")
+    expect_last_line(case, "Not clicked: zonepick-find ended with exit code 2.")
+
+
+def reports_a_line_it_could_not_write(case):
+    """TEMP on a volume with room for the region file and no more: zonepick-find clicks, but its
+    line cannot be written, and the example says so and passes exit code 7 on."""
+    target = Target(case, record_clicks=True)
+    temp = small_volume(case)
+    # One page free, which the region file takes.
+    os.remove(os.path.join(temp, "filler"))
+    example, tool = start_example(case, temp)
+    tool.grab()
+    picked = len(target.clicks())
+    tool.select((130, 100), (30, 40))
+    case.answer(case.next_box("Information"))
+    tool.finish()
+    case.expect_exit(example, 7)
+    found = case.windows_path(temp) + "\\zonepick-found.txt"
+    expect_last_line(case, f'Clicked, but zonepick-find could not write its line to "{found}".')
+    expect_clicks(case, target, picked, [("left", 80, 70)])
 
 
 def reports_an_abort(case):
@@ -132,6 +157,7 @@ CASES = [
     ("script-example-bat-region", reports_the_region),
     ("script-example-bat-focus", reports_focus),
     ("script-example-bat-no-window", reports_no_window),
+    ("script-example-bat-line-not-written", reports_a_line_it_could_not_write),
     ("script-example-bat-abort", reports_an_abort),
     ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
 ]
