@@ -55,7 +55,7 @@ TEST(ConsoleOutputTest, AConsoleShowsTheCharactersWhateverItsCodePage) {
   ASSERT_TRUE(::GetConsoleScreenBufferInfo(screen.Get(), &before));
   {
     const StandardOutput output(screen.Get());
-    win32::Console(L"zonepick-find").WriteOut(win32::ToAnsi(kTitle));
+    EXPECT_TRUE(win32::Console(L"zonepick-find").WriteOut(win32::ToAnsi(kTitle)));
   }
   std::wstring shown(std::size(kTitle) - 1, L'\0');
   DWORD read = 0;
@@ -73,7 +73,7 @@ TEST(ConsoleOutputTest, APipeGetsTheCodePagesBytes) {
   {
     const win32::KernelHandle writer(write_end);
     const StandardOutput output(writer.Get());
-    win32::Console(L"zonepick-find").WriteOut(win32::ToAnsi(kTitle));
+    EXPECT_TRUE(win32::Console(L"zonepick-find").WriteOut(win32::ToAnsi(kTitle)));
   }
   std::string bytes(64, '\0');
   DWORD read = 0;
