@@ -27,8 +27,9 @@ TEST_F(InputReachTest, AWindowHeldByItsBoxIsDisabledAndTheBoxIsTheEnabledWindowI
   const auto target = reinterpret_cast<ui::WindowHandle>(
       ::FindWindowA("ZonepickE2ETarget", "Zonepick held"));
   ASSERT_NE(target, 0u);
-  ASSERT_TRUE(Eventually([&] { return windows.EnabledOwnedWindow(target) != 0; }));
-  EXPECT_FALSE(windows.IsEnabled(target));
+  // The box is made before it disables its owner: wait for both.
+  ASSERT_TRUE(Eventually(
+      [&] { return windows.EnabledOwnedWindow(target) != 0 && !windows.IsEnabled(target); }));
   EXPECT_EQ(windows.StoredWindowText(windows.EnabledOwnedWindow(target), common::kIdentityBufferSize),
             "Zonepick box");
 
