@@ -2,7 +2,9 @@
 """Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the native
 unit and scenario tests plainly and sanitized, a check of what the shipped 32-bit programs are made
 of, the release packages made twice, the Wine unit tests, the end-to-end cases, the reliability
-table (docs/reliability.md, made anew) and a quick run of the benchmarks.
+table (docs/reliability.md, made anew) and a quick run of the benchmarks. Its first line and the one
+before its tally say which Windows build the Wine suites run, 32-bit or 64-bit, and why; a Wine
+that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64 asks for the 64-bit one.
 
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
@@ -25,6 +27,7 @@ import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
+from tests.harness.deadline import Failure  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.wine import Wine  # noqa: E402
 
@@ -180,7 +183,14 @@ def main():
     started = time.monotonic()
     os.makedirs(LOGS, exist_ok=True)
     first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
-    wine_build = "build/" + Wine(say=lambda _line: None).arch
+    try:
+        wine = Wine(say=lambda _line: None)
+    except Failure as failure:
+        print(f"=== {failure}\n0 passed, 1 failed", flush=True)
+        return 1
+    # Said first and again by the tally, so that no report hides which build the Wine suites ran.
+    say(f"=== Wine suites run {wine.build_words()}")
+    wine_build = "build/" + wine.arch
     other_build = "build/win32" if wine_build == "build/win64" else "build/win64"
     # What the Wine suites run comes first; the rest is built while they wait for Wine.
     first_build = build(wine_build, "build/native")
@@ -231,6 +241,7 @@ def main():
     failing = [suite.name for suite in suites if suite.tally[1]]
     print("=== times: " + ", ".join(f"{suite.name} {suite.seconds:.0f} s" for suite in suites))
     print(f"=== took {time.monotonic() - started:.0f} s" + (f"; failed: {' '.join(failing)}" if failing else ""))
+    print(f"=== Wine suites ran {wine.build_words()}")
     print(f"{passed} passed, {failed} failed", flush=True)
     return 0 if failed == 0 else 1
 

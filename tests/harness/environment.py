@@ -39,6 +39,7 @@ class Environment:
                 self.private_display = True
                 self.say(f"wine-env: started Xvfb on {self.display.name}")
             self.wine.prepare(self.display.env())
+            self.say(f"wine-env: running {self.wine.build_words()}")
         except BaseException:
             self.__exit__(None, None, None)
             raise

@@ -33,29 +33,35 @@ def _loader_for(arch):
     return shutil.which("wine64") or "/usr/lib/wine/wine64"
 
 
+ARCH_WORDS = {"win32": "32-bit", "win64": "64-bit"}
+
+
 def _pick_arch():
-    """win32 where this machine runs 32-bit programs (the 32-bit Wine loader is one), else win64."""
+    """win32, the shipped build, which this machine's 32-bit Wine loader runs; win64 only when
+    ZP_WINE_ARCH asks for it. A loader that does not answer stops the run: a machine that runs no
+    32-bit programs is told apart from a broken Wine only by the person who knows it."""
     arch = os.environ.get("ZP_WINE_ARCH")
     if arch:
-        if arch not in ("win32", "win64"):
+        if arch not in ARCH_WORDS:
             raise Failure(f"ZP_WINE_ARCH must be win32 or win64, not '{arch}'")
-        return arch, None
+        return arch, "chosen by ZP_WINE_ARCH"
     try:
-        runs = subprocess.run(["wine", "--version"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, timeout=60).returncode == 0
-    except (OSError, subprocess.TimeoutExpired):
-        runs = False
-    if runs:
-        return "win32", None
-    return "win64", ("this machine cannot run 32-bit programs (the 32-bit Wine loader fails); "
-                     f"running the 64-bit build under {_loader_for('win64')} instead")
+        answer = subprocess.run(["wine", "--version"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, timeout=60)
+        if answer.returncode == 0:
+            return "win32", "the shipped one"
+        words = answer.stderr.decode(errors="replace").strip().splitlines()
+        why = f"exit code {answer.returncode}" + (f": {words[-1]}" if words else "")
+    except (OSError, subprocess.TimeoutExpired) as error:
+        why = str(error)
+    raise Failure(f"`wine --version` failed ({why}): the 32-bit build cannot run. Install 32-bit Wine, or "
+                  "set ZP_WINE_ARCH=win64 to run the 64-bit build under 64-bit Wine on a machine that "
+                  "runs no 32-bit programs")
 
 
 class Wine:
     def __init__(self, tag=None, say=print):
-        self.arch, note = _pick_arch()
-        if note:
-            say(f"wine-env: {note}")
+        self.arch, self.why = _pick_arch()
         self.loader = _loader_for(self.arch)
         self.build = os.path.join(ROOT, "build", self.arch)
         self.plain_prefix = os.path.join(ROOT, "build", f"wineprefix-{self.arch}")
@@ -64,6 +70,12 @@ class Wine:
         self.server = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
         self.running = False
         self.say = say
+
+    def build_words(self):
+        """Which build runs, for a report: "the 32-bit build (build/win32, the shipped one) under
+        /usr/bin/wine"."""
+        return (f"the {ARCH_WORDS[self.arch]} build ({os.path.relpath(self.build, ROOT)}, {self.why}) "
+                f"under {self.loader}")
 
     def env(self):
         return {
@@ -104,16 +116,31 @@ class Wine:
                 self.say(f"wine-env: making the Wine prefix {self.prefix} (about 20 s, once)")
                 if self._run(env, self.loader, "wineboot", "-i") != 0:
                     raise Failure("wineboot failed")
-                self._run(env, self.loader, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
-                          "Managed", "/t", "REG_SZ", "/d", "N", "/f")
+                status = self._run(env, self.loader, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
+                                   "Managed", "/t", "REG_SZ", "/d", "N", "/f")
+                if status != 0:
+                    raise Failure(f"setting Managed=N in the prefix {self.prefix} failed "
+                                  f"(reg add ended with exit code {status})")
                 # wineboot returns before the programs it started have set the prefix up, and the
                 # registry reaches its files only when the server ends.
                 self._run(env, self.server, "-w", timeout=120)
+                self._expect_unmanaged()
                 with open(os.path.join(self.prefix, MARKER), "w", encoding="utf-8") as marker:
                     marker.write(PREFIX_SETTINGS)
         # The server keeps the output it was started with, so it gets none of ours.
         self._run(env, self.server, "-p")
         self.running = True
+
+    def _expect_unmanaged(self):
+        """The setting is in the prefix's registry file, where every later run reads it from."""
+        try:
+            with open(os.path.join(self.prefix, "user.reg"), encoding="utf-8", errors="replace") as registry:
+                text = registry.read()
+        except OSError as error:
+            raise Failure(f"the prefix {self.prefix} has no registry to read: {error}")
+        section = text.split("[Software\\\\Wine\\\\X11 Driver]", 1)
+        if len(section) < 2 or '"Managed"="N"' not in section[1].split("\n[", 1)[0]:
+            raise Failure(f"the prefix {self.prefix} was made without Managed=N in its registry")
 
     def stop(self):
         if self.running:
