@@ -11,10 +11,12 @@
 // that goes between the moment a script finds it and its click. --topmost keeps it above every
 // other window whichever is activated, as a window that covers another one. --busy shows it
 // without activating it and then stops answering at once, as a program busy in the background.
-// With --record-clicks, each press of a mouse button on its client area adds a line
-// "left|right|middle|double X Y" (X and Y in client coordinates) to FILE at once, so a test can
-// check where a click landed. With --box, it is disabled by a box of its own titled BOX_TITLE,
-// which stands beside it, as a program waits for the answer to a dialog that does not cover it.
+// With --record-clicks, FILE is made empty before the window shows, and each press of a mouse
+// button on its client area adds a line "left|right|middle|double X Y" (X and Y in client
+// coordinates) to it at once, so a test can check where a click landed. A window shown without
+// FILE is a recorder that never started, never one that received no click. With --box, it is
+// disabled by a box of its own titled BOX_TITLE, which stands beside it, as a program waits for
+// the answer to a dialog that does not cover it.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -152,6 +154,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                 L"[--topmost] [--busy] [--box BOX_TITLE] TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;
+  }
+  if (!clicks_file.empty()) {
+    FILE* file = _wfopen(clicks_file.c_str(), L"wb");
+    if (!file) return 1;
+    std::fclose(file);
   }
   const std::wstring& title = arguments[0];
   const int left = std::wcstol(arguments[1].c_str(), nullptr, 10);

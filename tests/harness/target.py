@@ -87,9 +87,11 @@ class Target:
 
     def clicks(self):
         """Every click it received so far, as (button, x, y) in client coordinates; button is
-        left, right, middle or double."""
+        left, right, middle or double. The window makes its file before it shows: without one,
+        nothing recorded its clicks."""
         if not os.path.exists(self.clicks_file):
-            return []
+            raise Failure(f"the test window '{self.title}' keeps no record of its clicks "
+                          f"({self.clicks_file} was never made)")
         with open(self.clicks_file, encoding="ascii") as f:
             return [(button, int(x), int(y)) for button, x, y in (line.split() for line in f)]
 
