@@ -16,6 +16,9 @@ FORM_CLASS = "ZonepickForm"
 PICTURE_CLASS = "ZonepickImage"
 LABEL_CLASS = "ZonepickLabel"
 BUTTON_CLASS = "Button"
+# A box's buttons, as the table writes them after its texts.
+OK_ONLY = " (OK)"
+OK_CANCEL = " (OK/Cancel)"
 
 
 class Tool:
@@ -131,7 +134,8 @@ class Tool:
     def region_bytes(self, identity, left=30, top=40, width=100, height=60):
         return region_bytes(identity, left, top, width, height)
 
-    # --- its boxes, as "Caption: text" (texts as the table escapes them; "..." matches any rest)
+    # --- its boxes, as "Caption: text (buttons)" (texts as the table escapes them; "..." matches
+    # any text)
 
     def instructions_box(self, shown):
         return None
@@ -141,10 +145,10 @@ class Tool:
 
     def error_box(self, shown, reason):
         return (f'Zonepick: Cannot write file "{shown}": {reason}.\\n\\n'
-                "Choose OK to carry on, or Cancel to end the program.")
+                "Choose OK to carry on, or Cancel to end the program." + OK_CANCEL)
 
     def please_select_box(self):
-        return f"{self.box_caption}: Please select a region."
+        return f"{self.box_caption}: Please select a region." + OK_ONLY
 
     def boxes_before_selection(self, shown):
         """What the tool shows from its start to its confirmation or error box, that one left out."""
@@ -183,18 +187,18 @@ class KeyEdition(Tool):
 
     def instructions_box(self, shown):
         return ("Zonepick: Press <F7> to grab a region.\\r\\n...The grabbed region will be saved to: "
-                + shown)
+                + shown + OK_ONLY)
 
     def created_box(self, shown):
         return (f"Zonepick: Created file {shown}\\r\\n"
-                "Select another region again or press <F8> to close Zonepick.")
+                "Select another region again or press <F8> to close Zonepick." + OK_ONLY)
 
     def hide_notice_box(self):
         return (f"{self.box_caption}: Zonepick will hide itself now.\\r\\n"
-                "Please activate the target window within 5 seconds and wait...")
+                "Please activate the target window within 5 seconds and wait..." + OK_ONLY)
 
     def now_select_box(self):
-        return f"{self.box_caption}: Now select the region to grab."
+        return f"{self.box_caption}: Now select the region to grab." + OK_ONLY
 
 
 class MainTool(KeyEdition):
@@ -247,13 +251,13 @@ class MainTool(KeyEdition):
 
     def instructions_box(self, shown):
         return ("Information: Press <F7> to grab a region.\\r\\n...\\r\\n"
-                "The grabbed region will be saved to: \\r\\n" + shown)
+                "The grabbed region will be saved to: \\r\\n" + shown + OK_ONLY)
 
     def title_box(self, exe="", class_name=""):
-        return f"Edit Window Title: Executable: {exe}\\r\\nWindow class: {class_name}\\r\\n..."
+        return f"Edit Window Title: Executable: {exe}\\r\\nWindow class: {class_name}\\r\\n..." + OK_CANCEL
 
     def created_box(self, shown):
-        return f"Information: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..."
+        return f"Information: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..." + OK_ONLY
 
     def boxes_before_selection(self, shown):
         return [self.instructions_box(shown), self.title_box()]
@@ -319,7 +323,7 @@ class LabelEdition(Tool):
         return "right click"
 
     def created_box(self, shown):
-        return f"Zonepick: Created file {shown}\\r\\nClose Zonepick to continue."
+        return f"Zonepick: Created file {shown}\\r\\nClose Zonepick to continue." + OK_ONLY
 
 
 class Prototype(Tool):
@@ -354,10 +358,10 @@ class Prototype(Tool):
         return b"%d %d %d %d" % (left, top, right, bottom)
 
     def created_box(self, shown):
-        return f"Zonepick: {shown}"
+        return f"Zonepick: {shown}" + OK_ONLY
 
     def error_box(self, shown, reason):
-        return f'Zonepick: Cannot write file "{shown}": {reason}.'
+        return f'Zonepick: Cannot write file "{shown}": {reason}.' + OK_ONLY
 
 
 DRIVERS = {cls.__name__: cls for cls in (MainTool, KeyEdition, LabelEdition, Prototype, Finder)}

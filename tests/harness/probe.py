@@ -80,6 +80,10 @@ class Window:
                 return place
         raise Failure(f"the window '{self.caption}' has no {class_name} control")
 
+    def button_count(self):
+        """How many buttons the watcher read: they are joined by "/"."""
+        return len(self.buttons.split(b"/")) if self.buttons else 0
+
     def age(self):
         """Seconds since the watcher last saw it change."""
         return time.monotonic() - self.changed_at
@@ -154,14 +158,16 @@ class Probe:
                     # A window being destroyed may no longer tell its class: it is still what it was.
                     window.class_name = earlier.class_name
                 if earlier is not None and window.is_box:
-                    # A box's texts stay as the person saw them: one being destroyed loses its
-                    # caption and controls first, and a text the watcher could not read in time
-                    # is empty.
+                    # A box's texts stay as the person saw them, from its fullest reading: one
+                    # being destroyed loses its caption and controls first (a reading with fewer
+                    # buttons is one of those), and a text the watcher could not read in time is
+                    # empty. Its texts may change while it is whole (the title dialog's field).
+                    if window.button_count() < earlier.button_count():
+                        window.statics, window.edit, window.buttons = earlier.statics, earlier.edit, earlier.buttons
                     if not window.caption_bytes:
                         window.caption_bytes, window.caption = earlier.caption_bytes, earlier.caption
                     window.statics = window.statics or earlier.statics
                     window.edit = window.edit or earlier.edit
-                    window.buttons = window.buttons or earlier.buttons
                 if earlier is None:
                     self.index[fields[1]] = len(self.shown)
                     self.shown.append(window)

@@ -78,6 +78,7 @@ class Cell:
         self.arguments = []
         self.exit = None         # "CODE (HOW)" once the tool ended as the cell ended it
         self.killed = False      # killed runs may leave temporary files
+        self.kills = None        # after rounds killed during a save: what each left, "old" or "new"
         self.expected = None
         self.streams = None      # zonepick-find's (standard output, standard error) once it ran
         os.chdir(case.dir)
@@ -301,15 +302,18 @@ class Cell:
 
     def clicks_seen(self):
         """The clicks each window that writes them down received, in the order the windows opened."""
-        return "; ".join(f"{target.title}: " + (", ".join(f"{button} {x} {y}" for button, x, y in target.clicks())
-                                                or "none")
-                         for target in self.case.targets if target.clicks_file)
+        def seen(target):
+            try:
+                return ", ".join(f"{button} {x} {y}" for button, x, y in target.clicks()) or "none"
+            except Failure as failure:
+                return f"unknown: {failure}"
+        return "; ".join(f"{target.title}: {seen(target)}" for target in self.case.targets if target.clicks_file)
 
     # --- expectation, record and verdict
 
     def expect(self, words, boxes, file, leftovers, exit, **console):
-        """The outcome the cell is checked against: each box "Caption: text", a "..." matching any
-        rest; the file as the table shows it; the leftovers; "CODE (HOW)"; for zonepick-find also
+        """The outcome the cell is checked against: each box "Caption: text (buttons)", a "..."
+        matching any text; the file as the table shows it; the leftovers; "CODE (HOW)"; for zonepick-find also
         out, err ("..." matching any rest) and clicks, as the table shows them."""
         self.expected = {"words": words, "boxes": [box for box in boxes if box], "file": file,
                          "leftovers": leftovers, "exit": exit, **console}
@@ -358,6 +362,8 @@ class Cell:
             exit = "ended unasked"
         seen = {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
                 "leftovers": self.leftovers(), "exit": exit}
+        if self.kills is not None:
+            seen["kills"] = f"{self.kills.count('old')} old, {self.kills.count('new')} new: {' '.join(self.kills)}"
         if isinstance(self.tool, Finder):
             out, err = self.streams or (b"", b"")
             seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())
@@ -369,8 +375,8 @@ class Cell:
         if self.expected is None:
             problems.append("no expectation")
         else:
-            boxes = [re.sub(r" \(([^()]*)\) -> .*$", "", re.sub(r" \[field: .*\]", "", line))
-                     for line in seen["boxes"]]
+            # Each box as "Caption: text (buttons)": the field may hold anything the person typed.
+            boxes = [re.sub(r" \[field: .*\]", "", line.rsplit(" -> ", 1)[0]) for line in seen["boxes"]]
             wanted = self.expected["boxes"]
             if len(boxes) != len(wanted):
                 problems.append(f"{len(boxes)} boxes, expected {len(wanted)}")

@@ -4,6 +4,7 @@ selects, is given a second argument so that it writes its file; zonepick-find is
 and the file, with the test window open (cell.find_cell)."""
 
 from tests.harness.deadline import quiet_for
+from tests.harness.drivers import OK_ONLY
 from tests.harness.target import Target
 
 from cell import ALL, FINDERS, REGION_SHOWN, Row, escape, finder, key_edition, label_edition
@@ -20,13 +21,13 @@ def no_argument(cell):
         cell.answer()  # the instructions, naming no file
         cell.end_with("by itself")
         cell.expect("the usage box, then the end with exit code 1 and no file",
-                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name", tool.instructions_box("")],
+                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name" + OK_ONLY, tool.instructions_box("")],
                     "(no file named)", "none", "1 (by itself)")
     elif label_edition(cell):
         cell.answer()
         cell.end_with("by itself")
         cell.expect("the usage box, then the end with exit code 1 and no file",
-                    [f"Zonepick: Usage: {tool.name}.exe file-name"], "(no file named)", "none",
+                    [f"Zonepick: Usage: {tool.name}.exe file-name" + OK_ONLY], "(no file named)", "none",
                     "1 (by itself)")
     else:
         Target(cell.case)

@@ -32,12 +32,13 @@ def folder_removed(cell):
 
 def kill_delays(cell):
     """When the kill comes, in seconds after the input that completes a save is sent: the save
-    follows a mouse button's release, or the title dialog's OK (the main tool, sent by the window
-    watcher that is already running), within a few milliseconds; so the early kills come before it,
-    the later ones after, and some between the temporary file and the replace."""
+    follows a mouse button's release within about 10 ms, and the title dialog's OK (the main tool,
+    sent by the window watcher that is already running) within about 5 ms; so the early kills come
+    before it, the later ones after, and some between the temporary file and the replace. The
+    sweep is densest there: the cell fails when no kill left the old file, or none the new one."""
     if main_tool(cell):
-        return [0, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12, 0.2]
-    return [0, 0.005, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12]
+        return [0, 0.002, 0.004, 0.006, 0.008, 0.012, 0.03, 0.1]
+    return [0, 0.003, 0.006, 0.01, 0.015, 0.02, 0.05, 0.12]
 
 
 def kill_round(cell, delay, offset):
@@ -83,7 +84,7 @@ def killed_mid_save(cell):
             raise Failure(f"after the kill {delay} s after the save's input the file is neither old nor "
                           f"new: {now}")
         outcomes.append("old" if now == old else "new")
-    cell.case.say(f"files after the kills: {' '.join(outcomes)}")
+    cell.kills = outcomes
     # A killed process may leave its temporary file; the next save must work beside them all the same.
     cell.killed = True
     cell.case.mark = cell.case.probe.mark()
@@ -91,10 +92,14 @@ def killed_mid_save(cell):
     cell.file_cell(cell.in_dir("region.txt"), "saved")
     saved = cell.expected
     cell.expect(f"after each of {len(delays)} kills (0 to {delays[-1]:g} s after the input that completes "
-                "the save) the old or the new bytes, never a mix; temporary files of killed runs may "
-                "stay; then a save works: saved, exit code 0",
+                "the save) the old or the new bytes, never a mix, and both among the rounds; temporary "
+                "files of killed runs may stay; then a save works: saved, exit code 0",
                 saved["boxes"], escape(cell.new_bytes()), "none besides temporary files of killed runs",
                 saved["exit"])
+    # A sweep whose kills all land on one side of the replace never tried the replace itself.
+    for outcome in ("old", "new"):
+        if outcome not in outcomes:
+            raise Failure(f"no kill left the {outcome} file: the kills missed the save")
 
 
 ROWS = [

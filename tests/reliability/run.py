@@ -5,7 +5,8 @@ happened and checks every cell against the outcome it expected. Names each faile
 handed out one at a time to workers (4, or ZP_RELIABILITY_WORKERS), each on an X display and a Wine
 prefix of its own, the slow ones (a grab waits 5 s) first.
   REL_ONLY=REGEX                 runs only the rows whose id matches (the table still shows every
-                                 row, with the results an earlier run left for the others)
+                                 row, with the results an earlier run left for the others; the
+                                 cells this run takes are counted only by what this run found)
   REL_TOOLS_RUN="zonepick ..."   runs only these tools' columns
   run.py --worker N              a worker (what run.py starts)
 
@@ -66,7 +67,8 @@ def run_cell(case, row, tool):
     verdict = cell.verdict(seen, stopped)
     os.makedirs(os.path.dirname(result_path(row.id, tool)), exist_ok=True)
     with open(result_path(row.id, tool), "w", encoding="utf-8") as f:
-        json.dump({"expected": cell.expected, "seen": seen, "verdict": verdict}, f, indent=1)
+        json.dump({"expected": cell.expected, "seen": seen, "verdict": verdict,
+                   "build": case.environment.wine.build_words()}, f, indent=1)
     if verdict != "pass":
         raise Failure(verdict)
 
@@ -103,8 +105,30 @@ def cells(tools, only):
     return sorted(chosen, key=lambda cell: not (SLOW_ROWS.match(cell[0]) or cell[1] == "zonepick-proto"))
 
 
+def clear_result(row_id, tool):
+    """A cell queued in this run shows only what this run found: nothing, until its worker writes."""
+    try:
+        os.remove(result_path(row_id, tool))
+    except FileNotFoundError:
+        pass
+
+
+def lost(process, row_id, tool):
+    """The result of a cell whose worker ended before it answered: failed, and the table says why."""
+    if process.poll() is None:
+        # It answered something other than "done": it is no worker to give more cells to.
+        os.killpg(process.pid, signal.SIGTERM)
+    status = process.wait()
+    verdict = f"FAIL: its worker ended (status {status}) before the cell's end"
+    print(f"reliability: {row_id} / {tool}: {verdict}", file=sys.stderr)
+    os.makedirs(os.path.dirname(result_path(row_id, tool)), exist_ok=True)
+    with open(result_path(row_id, tool), "w", encoding="utf-8") as f:
+        json.dump({"expected": None, "seen": None, "verdict": verdict}, f, indent=1)
+
+
 def feed(process, queue, lock):
-    """Hands a worker one cell after another until none is left."""
+    """Hands a worker one cell after another until none is left, or until the worker ends: the cell
+    it had then is failed, and the others go to the workers left."""
     while True:
         with lock:
             if not queue:
@@ -113,9 +137,11 @@ def feed(process, queue, lock):
         try:
             process.stdin.write(f"{cell[0]} {cell[1]}\n".encode())
             process.stdin.flush()
+            answer = process.stdout.readline()
         except OSError:
-            break
-        if process.stdout.readline().strip() != b"done":
+            answer = b""
+        if answer.strip() != b"done":
+            lost(process, *cell)
             break
     try:
         process.stdin.close()
@@ -130,6 +156,8 @@ def main():
     os.makedirs(LOGS, exist_ok=True)
     first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
     queue = cells(tools, only)
+    for cell in queue:
+        clear_result(*cell)
     lock = threading.Lock()
     workers = []
     try:
@@ -174,7 +202,7 @@ def main():
                 with open(result_path(row.id, tool), encoding="utf-8") as f:
                     verdict = json.load(f)["verdict"]
             except (OSError, ValueError):
-                verdict = "FAIL: no result"
+                verdict = "FAIL: no result from this run"
             if verdict == "pass":
                 passed += 1
             else:

@@ -1,5 +1,5 @@
-"""docs/reliability.md from the cells' results: rows in the rows files' order, a legend of every box
-text; a cell with no result shows as failed."""
+"""docs/reliability.md from the cells' results: which build they ran, rows in the rows files' order,
+a legend of every box text; a cell with no result shows as failed."""
 
 import json
 
@@ -29,19 +29,43 @@ window open received (**clicks**, in client coordinates). The file it reads must
 """
 
 
+def read(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def builds_line(results):
+    """Which Windows build the cells ran, as their workers said: one build, or each with its cells."""
+    counts = {}
+    for result in results:
+        if result and result.get("build"):
+            counts[result["build"]] = counts.get(result["build"], 0) + 1
+    if not counts:
+        return "No cell says which Windows build it ran.\n\n"
+    if len(counts) == 1:
+        return f"The cells ran {next(iter(counts))}.\n\n"
+    return "The cells ran different builds: " + "; ".join(
+        f"{count} cells {words}" for words, count in counts.items()) + ".\n\n"
+
+
 def markdown(rows, tools, result_path):
     legend = {}
+    results = {(row.id, tool): read(result_path(row.id, tool)) for row in rows for tool in row.tools
+               if tool in tools}
 
     def key(text):
         return legend.setdefault(text, f"B{len(legend) + 1}")
 
     def cell(row_id, tool):
-        try:
-            with open(result_path(row_id, tool), encoding="utf-8") as f:
-                result = json.load(f)
-        except (OSError, ValueError):
+        result = results[(row_id, tool)]
+        if result is None:
             return "**check:** FAIL: no result"
         seen, expected = result["seen"], result["expected"]
+        if seen is None:
+            return f"**check:** {result['verdict']}"
         # "Caption: text [field: ...] (buttons) -> answer": the legend keeps all but the answer.
         boxes = "".join(f" {n}. {key(line.rsplit(' -> ', 1)[0])} → {line.rsplit(' -> ', 1)[1]};"
                         for n, line in enumerate(seen["boxes"], 1))
@@ -53,11 +77,15 @@ def markdown(rows, tools, result_path):
             f"**boxes:**{boxes or ' none'}",
             f"**file:** `{seen['file']}`",
             f"**left over:** {seen['leftovers']}",
+            *([f"**files after the kills:** {seen['kills']}"] if "kills" in seen else []),
             *console,
             f"**exit:** {seen['exit']}",
             f"**check:** {result['verdict']}"])
 
-    lines = [HEAD + "| Case | " + " | ".join(tools) + " |", "|---|" + "---|" * len(tools)]
+    # Which build ran stands under the title, where a reader of the table looks first.
+    title, text = HEAD.split("\n\n", 1)
+    lines = [f"{title}\n\n{builds_line(results.values())}{text}| Case | " + " | ".join(tools) + " |",
+             "|---|" + "---|" * len(tools)]
     for row in rows:
         cells = [cell(row.id, tool) if tool in row.tools else "n/a" for tool in tools]
         lines.append(f"| **{row.id}**: {row.words} | " + " | ".join(cells) + " |")
