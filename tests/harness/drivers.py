@@ -125,6 +125,14 @@ class Tool:
     def wait_hidden_for_grab(self):
         self.case.probe.wait_gone(f"the form of {self.name} hiding for the grab", self.form)
 
+    def wait_form_back(self):
+        """The form shown again after a grab: the tool's own, not another window like it."""
+        before = self.form
+        back = self.wait_form()
+        if back.handle != before.handle:
+            raise Failure(f"a new window {back} came back after the grab instead of the form of {self.name}")
+        return back
+
     # --- the region file
 
     def written_name(self, argument):
@@ -170,7 +178,7 @@ class KeyEdition(Tool):
         self.wait_hidden_for_grab()
         activate(self.case)
         box = self.case.next_box(self.box_caption)
-        self.wait_form()
+        self.wait_form_back()
         self.check_back(box)
         self.case.answer(box)
 
@@ -281,7 +289,7 @@ class LabelEdition(Tool):
         self.click_label(1)
         self.wait_hidden_for_grab()
         activate(self.case)
-        self.wait_form()
+        self.wait_form_back()
         self.wait_blinked()
 
     def wait_blinked(self):
@@ -306,7 +314,7 @@ class LabelEdition(Tool):
         a left click on the label and a drag over the picture."""
         self.click_label(1)
         self.wait_hidden_for_grab()
-        self.wait_form()
+        self.wait_form_back()
         label = self.label().middle()
         # The picture fills the client area above the label, shown or not.
         client = self.shown_form().client
@@ -344,7 +352,7 @@ class Prototype(Tool):
         activate(self.case)
         if getattr(self.case, "target", None) is not None and self.case.probe.now(self.case.target.window):
             self.case.display.move(*self.case.target.client().at(100, 80))
-        self.wait_form()
+        self.wait_form_back()
 
     def finish(self):
         self.request_close()
