@@ -163,7 +163,8 @@ class Probe:
                     # buttons is one of those), and a text the watcher could not read in time is
                     # empty. Its texts may change while it is whole (the title dialog's field).
                     if window.button_count() < earlier.button_count():
-                        window.statics, window.edit, window.buttons = earlier.statics, earlier.edit, earlier.buttons
+                        window.statics, window.edit = earlier.statics, earlier.edit
+                        window.buttons = earlier.buttons
                     if not window.caption_bytes:
                         window.caption_bytes, window.caption = earlier.caption_bytes, earlier.caption
                     window.statics = window.statics or earlier.statics

@@ -307,14 +307,15 @@ class Cell:
                 return ", ".join(f"{button} {x} {y}" for button, x, y in target.clicks()) or "none"
             except Failure as failure:
                 return f"unknown: {failure}"
-        return "; ".join(f"{target.title}: {seen(target)}" for target in self.case.targets if target.clicks_file)
+        return "; ".join(f"{target.title}: {seen(target)}"
+                         for target in self.case.targets if target.clicks_file)
 
     # --- expectation, record and verdict
 
     def expect(self, words, boxes, file, leftovers, exit, **console):
         """The outcome the cell is checked against: each box "Caption: text (buttons)", a "..."
-        matching any text; the file as the table shows it; the leftovers; "CODE (HOW)"; for zonepick-find also
-        out, err ("..." matching any rest) and clicks, as the table shows them."""
+        matching any text; the file as the table shows it; the leftovers; "CODE (HOW)"; for
+        zonepick-find also out, err ("..." matching any rest) and clicks, as the table shows them."""
         self.expected = {"words": words, "boxes": [box for box in boxes if box], "file": file,
                          "leftovers": leftovers, "exit": exit, **console}
 
@@ -363,7 +364,8 @@ class Cell:
         seen = {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
                 "leftovers": self.leftovers(), "exit": exit}
         if self.kills is not None:
-            seen["kills"] = f"{self.kills.count('old')} old, {self.kills.count('new')} new: {' '.join(self.kills)}"
+            old, new = self.kills.count("old"), self.kills.count("new")
+            seen["kills"] = f"{old} old, {new} new: {' '.join(self.kills)}"
         if isinstance(self.tool, Finder):
             out, err = self.streams or (b"", b"")
             seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())

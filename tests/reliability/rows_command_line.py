@@ -21,7 +21,8 @@ def no_argument(cell):
         cell.answer()  # the instructions, naming no file
         cell.end_with("by itself")
         cell.expect("the usage box, then the end with exit code 1 and no file",
-                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name" + OK_ONLY, tool.instructions_box("")],
+                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name" + OK_ONLY,
+                     tool.instructions_box("")],
                     "(no file named)", "none", "1 (by itself)")
     elif label_edition(cell):
         cell.answer()

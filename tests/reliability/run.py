@@ -50,6 +50,12 @@ def result_path(row_id, tool):
     return os.path.join(RESULTS, row_id, f"{tool}.json")
 
 
+def write_result(row_id, tool, result):
+    os.makedirs(os.path.dirname(result_path(row_id, tool)), exist_ok=True)
+    with open(result_path(row_id, tool), "w", encoding="utf-8") as f:
+        json.dump(result, f, indent=1)
+
+
 def run_cell(case, row, tool):
     """One cell: the row's steps on the tool, then what happened, judged and kept for the table."""
     cell = cell_module.Cell(case, tool)
@@ -65,10 +71,8 @@ def run_cell(case, row, tool):
         os.chdir(ROOT)
     seen = cell.record()
     verdict = cell.verdict(seen, stopped)
-    os.makedirs(os.path.dirname(result_path(row.id, tool)), exist_ok=True)
-    with open(result_path(row.id, tool), "w", encoding="utf-8") as f:
-        json.dump({"expected": cell.expected, "seen": seen, "verdict": verdict,
-                   "build": case.environment.wine.build_words()}, f, indent=1)
+    write_result(row.id, tool, {"expected": cell.expected, "seen": seen, "verdict": verdict,
+                                "build": case.environment.wine.build_words()})
     if verdict != "pass":
         raise Failure(verdict)
 
@@ -121,9 +125,7 @@ def lost(process, row_id, tool):
     status = process.wait()
     verdict = f"FAIL: its worker ended (status {status}) before the cell's end"
     print(f"reliability: {row_id} / {tool}: {verdict}", file=sys.stderr)
-    os.makedirs(os.path.dirname(result_path(row_id, tool)), exist_ok=True)
-    with open(result_path(row_id, tool), "w", encoding="utf-8") as f:
-        json.dump({"expected": None, "seen": None, "verdict": verdict}, f, indent=1)
+    write_result(row_id, tool, {"expected": None, "seen": None, "verdict": verdict})
 
 
 def feed(process, queue, lock):
@@ -198,11 +200,8 @@ def main():
         for tool in row.tools:
             if tool not in tools:
                 continue
-            try:
-                with open(result_path(row.id, tool), encoding="utf-8") as f:
-                    verdict = json.load(f)["verdict"]
-            except (OSError, ValueError):
-                verdict = "FAIL: no result from this run"
+            result = table.read(result_path(row.id, tool))
+            verdict = result["verdict"] if result else "FAIL: no result from this run"
             if verdict == "pass":
                 passed += 1
             else:

@@ -30,6 +30,7 @@ window open received (**clicks**, in client coordinates). The file it reads must
 
 
 def read(path):
+    """A cell's result as its worker wrote it; None where there is none."""
     try:
         with open(path, encoding="utf-8") as f:
             return json.load(f)
