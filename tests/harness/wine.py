@@ -44,7 +44,7 @@ def _pick_arch():
     if arch:
         if arch not in ARCH_WORDS:
             raise Failure(f"ZP_WINE_ARCH must be win32 or win64, not '{arch}'")
-        return arch, "chosen by ZP_WINE_ARCH"
+        return arch, "the shipped one" if arch == "win32" else "chosen by ZP_WINE_ARCH"
     try:
         answer = subprocess.run(["wine", "--version"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, timeout=60)
