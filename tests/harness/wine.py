@@ -6,6 +6,7 @@ own frames (HKCU\\Software\\Wine\\X11 Driver, Managed=N): with no window manager
 a window managed by nobody takes about 2 s to hide or show, one that Wine frames itself about
 0.1 s, and it has its caption, frame and close box as on Windows."""
 
+import errno
 import os
 import shutil
 import subprocess
@@ -36,27 +37,38 @@ def _loader_for(arch):
 ARCH_WORDS = {"win32": "32-bit", "win64": "64-bit"}
 
 
+# The 32-bit loader, which /usr/bin/wine runs when it is there (Debian's wine32 package).
+WINE32_LOADER = "/usr/lib/wine/wine"
+
+
 def _pick_arch():
-    """win32, the shipped build, which this machine's 32-bit Wine loader runs; win64 only when
-    ZP_WINE_ARCH asks for it. A loader that does not answer stops the run: a machine that runs no
-    32-bit programs is told apart from a broken Wine only by the person who knows it."""
+    """win32, the shipped build, which this machine's 32-bit Wine loader runs; win64 when
+    ZP_WINE_ARCH asks for it, or when this machine's kernel runs no 32-bit programs at all (its
+    execve refuses the 32-bit loader), which the report then says. Any other failure of the loader
+    stops the run: a broken Wine must not pass for a machine without 32-bit programs."""
     arch = os.environ.get("ZP_WINE_ARCH")
     if arch:
         if arch not in ARCH_WORDS:
             raise Failure(f"ZP_WINE_ARCH must be win32 or win64, not '{arch}'")
         return arch, "the shipped one" if arch == "win32" else "chosen by ZP_WINE_ARCH"
+    if not os.path.exists(WINE32_LOADER):
+        raise Failure(f"{WINE32_LOADER} is missing: install 32-bit Wine (tools/setup.sh does), or set "
+                      "ZP_WINE_ARCH=win64 to run the 64-bit build")
     try:
-        answer = subprocess.run(["wine", "--version"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, timeout=60)
+        answer = subprocess.run([WINE32_LOADER, "--version"], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
         if answer.returncode == 0:
             return "win32", "the shipped one"
         words = answer.stderr.decode(errors="replace").strip().splitlines()
         why = f"exit code {answer.returncode}" + (f": {words[-1]}" if words else "")
-    except (OSError, subprocess.TimeoutExpired) as error:
+    except OSError as error:
+        if error.errno == errno.ENOEXEC:
+            return "win64", "this machine runs no 32-bit programs"
         why = str(error)
-    raise Failure(f"`wine --version` failed ({why}): the 32-bit build cannot run. Install 32-bit Wine, or "
-                  "set ZP_WINE_ARCH=win64 to run the 64-bit build under 64-bit Wine on a machine that "
-                  "runs no 32-bit programs")
+    except subprocess.TimeoutExpired as error:
+        why = str(error)
+    raise Failure(f"`{WINE32_LOADER} --version` failed ({why}): the 32-bit build cannot run. Mend 32-bit "
+                  "Wine, or set ZP_WINE_ARCH=win64 to run the 64-bit build under 64-bit Wine")
 
 
 class Wine:
