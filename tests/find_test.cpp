@@ -33,7 +33,7 @@ struct Find {
     desktop.Windows().SetForeground(target);
   }
   int Run() {
-    exit_code = RunFind(*console, desktop.Windows(), desktop.Files());
+    exit_code = RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images());
     return exit_code;
   }
   // A window of the same identity above the target, its client area at (600, 400).
