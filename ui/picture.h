@@ -25,6 +25,14 @@ struct Picture {
     Height = height;
     Bytes.assign(Stride() * std::size_t(height), 0);
   }
+  // Room for a picture of that size that is about to be overwritten whole: the memory it has when
+  // the size is the same, so a wait that looks again and again asks for no new memory.
+  void Reuse(std::int32_t width, std::int32_t height) {
+    if (width != Width || height != Height ||
+        Bytes.size() != StrideFor(width) * std::size_t(height)) {
+      Resize(width, height);
+    }
+  }
   const std::uint8_t* Row(std::int32_t y) const { return Bytes.data() + Stride() * std::size_t(y); }
   std::uint8_t* Row(std::int32_t y) { return Bytes.data() + Stride() * std::size_t(y); }
   Color Pixel(std::int32_t x, std::int32_t y) const {

@@ -135,8 +135,8 @@ class WindowSystem {
   virtual bool WindowExists(WindowHandle window) = 0;
   // The screens' pixels together, which reach from this rectangle's corner over its size.
   virtual Rect ScreenArea() = 0;
-  // The pixels shown in the area, which lies inside ScreenArea, as a person sees them; false when
-  // the system gave none.
+  // The pixels shown in the area, which lies inside ScreenArea, as a person sees them, in the
+  // picture's own memory when it has the area's size already; false when the system gave none.
   virtual bool ReadScreen(const Rect& area, Picture& picture) = 0;
 };
 

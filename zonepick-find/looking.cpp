@@ -76,19 +76,24 @@ LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::Win
   Watch watch(options, reference);
   LookOutcome outcome;
   std::string unseen;
+  // The look before the last one lends its memory to the next: a region of a whole screen is
+  // megabytes, which every look would ask for again.
+  ui::Picture spare;
   for (;;) {
     if (!windows.WindowExists(window)) {
       throw Failure{kNoWindow, "the window closed while its region was watched"};
     }
-    RegionLook look = LookAtRegion(windows, window, region);
+    RegionLook look = LookAtRegion(windows, window, region, std::move(spare));
     const std::int64_t now = console.Milliseconds();
     if (look.Result == RegionLook::Outcome::Seen) {
       unseen.clear();
       outcome.Reached = watch.Reached(look.Pixels, now);
+      if (outcome.Last) spare = std::move(*outcome.Last);
       outcome.Last = std::move(look.Pixels);
       if (outcome.Reached) return outcome;
     } else {
       unseen = UnseenReason(look, options.BringsToFront());
+      spare = std::move(look.Pixels);
       watch.Unseen();
     }
     const std::int64_t left = deadline_ms - now;

@@ -19,8 +19,9 @@ struct Area {
 }  // namespace
 
 RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
-                        const common::RegionFile& region) {
+                        const common::RegionFile& region, ui::Picture earlier) {
   RegionLook look;
+  look.Pixels = std::move(earlier);
   const ui::Point origin = windows.ClientToScreen(window, {0, 0});
   const Area area{std::int64_t{origin.x} + region.Left, std::int64_t{origin.y} + region.Top,
                   std::int64_t{origin.x} + region.Left + region.Width,

@@ -15,9 +15,10 @@ struct RegionLook {
 };
 
 // Where the region stands on the screen as the window stands now, and its pixels when no other
-// window lies over any part of it and all of it is on the screen and on the window's client area.
+// window lies over any part of it and all of it is on the screen and on the window's client area;
+// the pixels go into the memory of an earlier look given, when it has the region's size.
 RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
-                        const common::RegionFile& region);
+                        const common::RegionFile& region, ui::Picture earlier = {});
 
 // Why a look saw nothing, for a message: "another window covers the region: ..." and the like;
 // for a window that was not brought to the front, a cover comes with the option that would.

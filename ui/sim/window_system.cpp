@@ -259,7 +259,7 @@ ui::Rect WindowSystem::ScreenArea() { return desktop_.Screen(); }
 bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
   ++screen_reads;
   if (read_screen_fails) return false;
-  picture.Resize(area.Width(), area.Height());
+  picture.Reuse(area.Width(), area.Height());
   for (std::int32_t y = 0; y < area.Height(); ++y) {
     for (std::int32_t x = 0; x < area.Width(); ++x) {
       picture.SetPixel(x, y, ScreenPixel(area.left + x, area.top + y));

@@ -354,7 +354,7 @@ bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
     }
   }
   ::GdiFlush();
-  picture.Resize(area.Width(), area.Height());
+  picture.Reuse(area.Width(), area.Height());
   std::memcpy(picture.Bytes.data(), bits, picture.Bytes.size());
   return true;
 }
