@@ -64,10 +64,10 @@ struct LookRun {
     if (file == desktop.Files().files.end()) return std::nullopt;
     return desktop.Images().Decode(file->second);
   }
-  void Cover(ui::Rect rect, bool topmost = true) {
+  ui::WindowHandle Cover(ui::Rect rect, bool topmost = true) {
     sim::TargetWindow cover = fixtures::Target("Cover", rect);
     cover.Topmost = topmost;
-    desktop.Windows().AddWindow(cover);
+    return desktop.Windows().AddWindow(cover);
   }
   int Run() { return RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images()); }
 
@@ -305,6 +305,11 @@ TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {
     ASSERT_TRUE(saved) << c.name;
     EXPECT_TRUE(LooksAlike(*saved, LookRun::Plain(kGrey), 0)) << c.name;
   }
+  // A cloaked window in front shows nothing of itself.
+  LookRun cloaked({"--save-image", kSaved, kFile});
+  cloaked.desktop.Windows().Window(cloaked.Cover({0, 0, 300, 300})).Cloaked = true;
+  EXPECT_EQ(cloaked.Run(), kFound);
+  EXPECT_TRUE(LooksAlike(*cloaked.Saved(), LookRun::Plain(kGrey), 0));
   // The pixels are the screen's at the region, not the window's own.
   LookRun shifted({"--save-image", kSaved, kFile});
   shifted.desktop.Windows().Window(shifted.target).PaintAt = nullptr;

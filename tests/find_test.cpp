@@ -279,7 +279,8 @@ TEST(FindExitCodes, AnUnforeseenErrorIs8) {
     std::string Read(const std::string&, std::size_t) override { throw std::bad_alloc(); }
   } files;
   Find run({kFile});
-  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files), kInternalError);
+  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files, run.desktop.Images()),
+            kInternalError);
   EXPECT_THAT(run.Error(), StartsWith("zonepick-find: internal error: "));
   EXPECT_EQ(run.Out(), "");
 }

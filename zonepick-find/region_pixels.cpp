@@ -36,10 +36,11 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
     look.Result = RegionLook::Outcome::OffScreen;
     return look;
   }
-  // Any window in front of ours over the region hides some of it, whatever it shows there.
+  // Any window in front of ours over the region hides some of it, whatever it shows there; a
+  // cloaked one shows nothing.
   for (const ui::WindowHandle other : windows.TopLevelWindows()) {
     if (other == window) break;
-    if (windows.IsVisible(other) && !windows.IsMinimised(other) &&
+    if (windows.IsVisible(other) && !windows.IsMinimised(other) && !windows.IsCloaked(other) &&
         area.Meets(windows.WindowRect(other))) {
       look.Result = RegionLook::Outcome::Covered;
       look.CoveredBy = common::ComparableTitle(windows, other);

@@ -84,7 +84,8 @@ std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
 ui::Color WindowSystem::ScreenPixel(std::int32_t x, std::int32_t y) const {
   for (const ui::WindowHandle handle : FrontFirst()) {
     const TargetWindow& window = Get(handle);
-    if (!Shown(window)) continue;
+    // The window manager draws a cloaked window nowhere on the screen.
+    if (!Shown(window) || window.Cloaked) continue;
     if (Inside(window.Client, x, y) || Inside(window.Frame, x, y)) return OwnPixel(window, x, y);
   }
   return kDesktopColour;
