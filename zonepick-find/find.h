@@ -1,5 +1,6 @@
 // zonepick-find: reads a region file, finds its window again, prints where the region is on the
-// screen and, when asked, activates the window or clicks the region's centre.
+// screen and, when asked, activates the window, waits until the region looks as asked, saves its
+// picture or clicks the region's centre.
 #pragma once
 
 #include "ui/console.h"
