@@ -33,7 +33,7 @@ struct Find {
     desktop.Windows().SetForeground(target);
   }
   int Run() {
-    exit_code = RunFind(*console, desktop.Windows(), desktop.Files());
+    exit_code = RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images());
     return exit_code;
   }
   // A window of the same identity above the target, its client area at (600, 400).
@@ -279,7 +279,8 @@ TEST(FindExitCodes, AnUnforeseenErrorIs8) {
     std::string Read(const std::string&, std::size_t) override { throw std::bad_alloc(); }
   } files;
   Find run({kFile});
-  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files), kInternalError);
+  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files, run.desktop.Images()),
+            kInternalError);
   EXPECT_THAT(run.Error(), StartsWith("zonepick-find: internal error: "));
   EXPECT_EQ(run.Out(), "");
 }

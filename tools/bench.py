@@ -39,10 +39,12 @@ class Bench:
         if options.quick:
             self.band_sizes, self.capture_sizes, self.memory_size = ["320x240"], ["320x240"], "320x240"
             self.band_moves, self.repetitions = 20, 1
+            self.look_size = "320x240"
         else:
             self.band_sizes = ["1280x800", "3840x2160"]
             self.capture_sizes = ["320x240", "1920x1080", "3840x2160"]
             self.memory_size, self.band_moves, self.repetitions = "3840x2160", 100, 5
+            self.look_size = "1920x1080"
         self.samples = open(os.path.join(OUT, "samples.tsv"), "w", encoding="utf-8")
         self.log = os.path.join(OUT, "bench.log")
         self.tools = names()
@@ -102,6 +104,16 @@ class Bench:
                              self.repetitions)
                 self.measure(case, f"capture/{size}/{tool}", "floor", self.program(case, "capture_floor"),
                              floor_source, self.repetitions)
+
+    def look(self, case):
+        """zonepick-find's look at a region as large as the target's client area, and its save,
+        against a bare screen copy and memory compare, and the imaging component's encoding alone."""
+        target = self.open_target(case, self.look_size)
+        target.click(10, 10)
+        for _ in range(self.runs):
+            for step in ("look", "save"):
+                for role, name in [("tool", "look_bench"), ("floor", "look_floor")]:
+                    self.measure(case, f"look/{step}", role, self.program(case, name), step, self.repetitions)
 
     def startup(self, case):
         """Process start to the first box or form, each picker against messagebox_floor.exe."""
@@ -203,6 +215,13 @@ class Bench:
                                 ("zonepick-proto", "zonepick-proto mode 2 with the cursor")]:
                 self.row(f"capture {size}: {words}", "ms", f"capture/{size}/{tool}/capture_ms/tool",
                          f"capture/{size}/{tool}/capture_ms/floor", "ratio<=1.2")
+        size = self.look_size
+        self.row(f"zonepick-find, one look of a {size} region: read and compare (floor: screen copy and memcmp)",
+                 "ms", "look/look/look_ms/tool", "look/look/look_ms/floor", "ratio<=1.2")
+        self.row(f"zonepick-find, one look of a {size} region: time", "ms", "look/look/look_ms/tool",
+                 "look/look/look_ms/floor", "figure<50")
+        self.row(f"zonepick-find --save-image of a {size} region (floor: the imaging component's PNG alone)",
+                 "ms", "look/save/save_ms/tool", "look/save/save_ms/floor", "ratio<=1.2")
         for tool in self.pickers:
             self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
                      f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
@@ -247,6 +266,7 @@ def main():
         suite.run("bench-band", bench.band)
         for size in bench.capture_sizes:
             suite.run(f"bench-capture-{size}", bench.capture, size)
+        suite.run("bench-look", bench.look)
         suite.run("bench-startup", bench.startup)
         suite.run("bench-find", bench.find)
         suite.run("bench-memory", bench.memory)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/files.h"
+#include "ui/imaging.h"
 #include "ui/window_system.h"
 
 namespace ui {
@@ -29,6 +30,6 @@ class Console {
 
 // Defined by a console tool's main.cpp and called by the platform's entry point; returns the exit
 // code.
-int RunConsoleTool(Console& console, WindowSystem& windows, FileSystem& files);
+int RunConsoleTool(Console& console, WindowSystem& windows, FileSystem& files, Imaging& images);
 
 }  // namespace ui

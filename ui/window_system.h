@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/bitmap.h"
+#include "ui/picture.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -128,6 +129,15 @@ class WindowSystem {
   virtual std::optional<std::uint32_t> OwnIntegrityLevel() = 0;
   // The console window this process writes to; 0 when it has none.
   virtual WindowHandle OwnConsoleWindow() = 0;
+
+  // Pictures of the screen (their files are ui::Imaging's).
+  // Whether the window is still there: false once it was destroyed.
+  virtual bool WindowExists(WindowHandle window) = 0;
+  // The screens' pixels together, which reach from this rectangle's corner over its size.
+  virtual Rect ScreenArea() = 0;
+  // The pixels shown in the area, which lies inside ScreenArea, as a person sees them, in the
+  // picture's own memory when it has the area's size already; false when the system gave none.
+  virtual bool ReadScreen(const Rect& area, Picture& picture) = 0;
 };
 
 }  // namespace ui

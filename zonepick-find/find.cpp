@@ -1,19 +1,25 @@
 #include "zonepick-find/find.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "zonepick-find/acting.h"
 #include "zonepick-find/activation.h"
 #include "zonepick-find/failure.h"
 #include "zonepick-find/finding.h"
+#include "zonepick-find/looking.h"
 #include "zonepick-find/options.h"
 #include "zonepick-find/printing.h"
+#include "zonepick-find/reference_image.h"
 #include "zonepick-find/region_input.h"
+#include "zonepick-find/saving.h"
 
 namespace {
 
 // The steps in their order; each runs only when the ones before it succeeded.
-int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files) {
+int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+         ui::Imaging& images) {
   FindOptions options;
   try {
     options = ParseFindOptions(console.Arguments());
@@ -24,12 +30,31 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files)
     PrintText(console, FindUsage());
     return kFound;
   }
+  // --wait is one time for the whole run: what finding takes is not left for looking.
+  const std::int64_t deadline = console.Milliseconds() + options.WaitMs;
   const common::RegionFile region = ReadRegion(files, options.File);
+  std::optional<ui::Picture> reference;
+  if (options.Wait == FindOptions::Until::Looks) {
+    reference = ReadReference(images, files, options.Reference, region);
+  }
   const ui::WindowHandle window = FindTheWindow(console, windows, region, options);
-  if (options.Activate || options.Click) {
+  if (options.BringsToFront()) {
     BringToFront(console, windows, window);
   } else {
     RequireShown(windows, window);
+  }
+  LookOutcome look;
+  if (options.Wait != FindOptions::Until::Nothing) {
+    look = WaitForLook(console, windows, window, region, options, reference, deadline);
+  }
+  // The last look is saved whether or not it was the one waited for, so the script can show it.
+  if (options.SaveImage &&
+      (look.Reached || look.Last || options.Wait == FindOptions::Until::Nothing)) {
+    SaveRegionImage(windows, images, files, window, region, options, look.Last);
+  }
+  if (options.Wait != FindOptions::Until::Nothing && !look.Reached) {
+    throw Failure{kLookNotReached,
+                  look.Message + (options.SaveImage && !look.Last ? "; nothing was saved" : "")};
   }
   const FoundRegion found = Locate(windows, window, region);
   if (options.Click) ClickRegion(windows, found, options);
@@ -39,9 +64,10 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files)
 
 }  // namespace
 
-int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files) {
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+            ui::Imaging& images) {
   try {
-    return Find(console, windows, files);
+    return Find(console, windows, files, images);
   } catch (const Failure& failure) {
     console.WriteError("zonepick-find: " + failure.message + "\r\n");
     return failure.code;

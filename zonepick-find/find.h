@@ -1,9 +1,11 @@
 // zonepick-find: reads a region file, finds its window again, prints where the region is on the
-// screen and, when asked, activates the window or clicks the region's centre.
+// screen and, when asked, activates the window, waits until the region looks as asked, saves its
+// picture or clicks the region's centre.
 #pragma once
 
 #include "ui/console.h"
 #include "ui/files.h"
+#include "ui/imaging.h"
 #include "ui/window_system.h"
 
 // The exit codes a script tells apart.
@@ -13,6 +15,7 @@ enum FindExitCode {
   kSeveralWindows = 3,  // several windows match, without --first
   kBadInput = 4,        // a bad command line or region file
   kActionFailed = 5,    // found, but minimised without --activate, covered, or refused
+  kLookNotReached = 6,  // the region did not come to look as asked within --wait
   kOutputFailed = 7,    // found and done, but the line could not be written
   kInternalError = 8,   // a fault of ours that no step foresaw, such as memory running out
 };
@@ -22,4 +25,5 @@ constexpr int kLookAgainMs = 100;
 constexpr int kActivationPatienceMs = 1000;
 
 // The whole run; every error ends in one line on standard error and its exit code.
-int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files);
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+            ui::Imaging& images);

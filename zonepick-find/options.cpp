@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "zonepick-find/output_format.h"
+#include "zonepick-find/whole_number.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
       if (i + 1 == arguments.size()) throw BadCommandLine(name + " needs a value");
       return arguments[++i].Shown;
     };
+    // A file's name in both its forms, as the region file's is taken.
+    const auto file_value = [&]() -> ui::FileName {
+      if (has_value) {
+        return {arguments[i].Shown.substr(arguments[i].Shown.find('=') + 1),
+                arguments[i].Exact.substr(equals + 1)};
+      }
+      if (i + 1 == arguments.size()) throw BadCommandLine(name + " needs a value");
+      return arguments[++i];
+    };
+    const auto wait_for = [&](FindOptions::Until until) {
+      if (options.Wait != FindOptions::Until::Nothing) {
+        throw BadCommandLine("one of --until-looks, --until-changes and --until-still only");
+      }
+      options.Wait = until;
+    };
     const auto no_value = [&] {
       if (has_value) throw BadCommandLine(name + " takes no value");
     };
@@ -118,6 +134,35 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
       options.Activate = true;
     } else if (name == "--click") {
       ParseClick(has_value ? argument.substr(equals + 1) : "left", options);
+    } else if (name == "--save-image") {
+      options.SaveImage = true;
+      options.ImageFile = file_value();
+      if (options.ImageFile.Exact.empty()) throw BadCommandLine("--save-image needs a file name");
+    } else if (name == "--until-looks") {
+      wait_for(FindOptions::Until::Looks);
+      options.Reference = file_value();
+      if (options.Reference.Exact.empty()) throw BadCommandLine("--until-looks needs a file name");
+    } else if (name == "--until-changes") {
+      no_value();
+      wait_for(FindOptions::Until::Changes);
+    } else if (name == "--until-still") {
+      wait_for(FindOptions::Until::Still);
+      const std::string ms = value();
+      const auto still = ParseWholeNumber(ms, 1, std::int64_t{kMaxWaitSeconds} * 1000);
+      if (!still) {
+        throw BadCommandLine("--until-still takes milliseconds, 1 to " +
+                             std::to_string(kMaxWaitSeconds * 1000) + ", not \"" + ms + "\"");
+      }
+      options.StillMs = int(*still);
+    } else if (name == "--tolerance") {
+      const std::string text = value();
+      const auto tolerance = ParseWholeNumber(text, 0, 255);
+      if (!tolerance) {
+        throw BadCommandLine("--tolerance takes a whole number from 0 to 255, not \"" + text +
+                             "\"");
+      }
+      options.Tolerance = int(*tolerance);
+      options.ToleranceGiven = true;
     } else {
       throw BadCommandLine("there is no option " + arguments[i].Shown);
     }
@@ -129,6 +174,9 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
   }
   options.File = files[0];
   if (options.File.Exact.empty()) throw BadCommandLine("the region file's name is empty");
+  if (options.ToleranceGiven && options.Wait == FindOptions::Until::Nothing) {
+    throw BadCommandLine("--tolerance compares looks: it needs an --until- option");
+  }
   return options;
 }
 
@@ -154,6 +202,16 @@ std::string FindUsage() {
          "  --activate      restore the window when minimised and bring it to the front\r\n"
          "  --click, --click=left|right|middle|double\r\n"
          "                  activate, then click the region's centre (left when not named)\r\n"
+         "  --until-looks REF, --until-looks=REF\r\n"
+         "                  wait until the region looks like REF, a PNG or BMP picture\r\n"
+         "  --until-changes wait until the region differs from its first look\r\n"
+         "  --until-still MS, --until-still=MS\r\n"
+         "                  wait until the region has not changed for MS milliseconds;\r\n"
+         "                  a wait looks every 100 ms until --wait's time is up, once without\r\n"
+         "  --tolerance N, --tolerance=N\r\n"
+         "                  in a wait, let each colour channel differ by up to N (0 to 255)\r\n"
+         "  --save-image FILE, --save-image=FILE\r\n"
+         "                  save the region's pixels as PNG, or as BMP for a name ending .bmp\r\n"
          "  --help, /?      print this and end\r\n"
          "  --              what follows is FILE, even when it starts with \"-\"\r\n"
          "\r\n"
@@ -163,7 +221,9 @@ std::string FindUsage() {
          "  3  several windows match, without --first\r\n"
          "  4  bad command line or region file\r\n"
          "  5  found, but the action failed: minimised without --activate, covered, waiting\r\n"
-         "     for a box of its own, run as administrator, or refused by Windows\r\n"
+         "     for a box of its own, run as administrator, or refused by Windows;\r\n"
+         "     or the region's picture could not be seen whole or saved\r\n"
+         "  6  the region did not come to look as asked within --wait\r\n"
          "  7  the line could not be written to standard output\r\n"
          "  8  an internal error\r\n";
 }

@@ -17,6 +17,17 @@ struct FindOptions {
   ui::MouseButton Button = ui::MouseButton::Left;
   int Clicks = 1;  // 2: a double click
   ui::FileName File;
+
+  // Pictures of the region: the look waited for, and the file it is saved in.
+  enum class Until { Nothing, Looks, Changes, Still };
+  Until Wait = Until::Nothing;
+  ui::FileName Reference;  // --until-looks
+  int Tolerance = 0;       // per colour channel, 0 to 255
+  bool ToleranceGiven = false;
+  int StillMs = 0;  // --until-still
+  bool SaveImage = false;
+  ui::FileName ImageFile;  // --save-image: BMP when its name ends in ".bmp", PNG otherwise
+  bool BringsToFront() const { return Activate || Click; }
 };
 
 // A command line that names no file, an option we do not know, or a value an option cannot take.

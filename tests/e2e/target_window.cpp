@@ -1,5 +1,6 @@
 // e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
-//                 [--box BOX_TITLE] TITLE LEFT TOP WIDTH HEIGHT
+//                 [--box BOX_TITLE] [--turns-after MS | --flickers-until MS]
+//                 TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
@@ -17,6 +18,9 @@
 // FILE is a recorder that never started, never one that received no click. With --box, it is
 // disabled by a box of its own titled BOX_TITLE, which stands beside it, as a program waits for
 // the answer to a dialog that does not cover it.
+// With --turns-after MS, the top-left quadrant turns magenta MS ms after the start; with
+// --flickers-until MS, it shows another shade of blue every 50 ms until then and its own blue from
+// then on: a region that comes to look as a script waits for it to.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -44,6 +48,43 @@ const COLORREF kTopRight = RGB(0, 255, 0);
 const COLORREF kBottomLeft = RGB(255, 255, 0);
 const COLORREF kBottomRight = RGB(0, 255, 255);
 
+// --- The top-left quadrant's changing look (--turns-after, --flickers-until) ---
+enum class Look { Steady, Turns, Flickers };
+Look look = Look::Steady;
+DWORD look_at_ms = 0;  // since the start
+ULONGLONG started_ms = 0;
+bool look_changing = true;  // until look_at_ms
+BYTE shade = 0;
+constexpr UINT_PTR kLookTimer = 1;
+const COLORREF kTurned = RGB(255, 0, 255);
+
+COLORREF TopLeftColour() {
+  if (look == Look::Turns && !look_changing) return kTurned;
+  if (look == Look::Flickers && look_changing) return RGB(0, 0, shade);
+  return kTopLeft;
+}
+
+void StartLook(HWND window) {
+  if (look == Look::Steady) return;
+  const ULONGLONG elapsed = GetTickCount64() - started_ms;
+  if (elapsed >= look_at_ms) {
+    look_changing = false;
+  } else {
+    SetTimer(window, kLookTimer, look == Look::Turns ? UINT(look_at_ms - elapsed) : 50, nullptr);
+  }
+}
+
+void LookTimer(HWND window) {
+  if (look == Look::Flickers && GetTickCount64() - started_ms < look_at_ms) {
+    shade = BYTE(shade + 37);
+  } else {
+    look_changing = false;
+    KillTimer(window, kLookTimer);
+  }
+  InvalidateRect(window, nullptr, FALSE);
+}
+// --- end of the changing look
+
 void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
   // The DC brush is a stock object: nothing to create, so nothing to free.
   SetDCBrushColor(dc, colour);
@@ -58,7 +99,7 @@ void PaintQuadrants(HWND window) {
   GetClientRect(window, &client);
   const int mid_x = client.right / 2;
   const int mid_y = client.bottom / 2;
-  FillSolid(dc, 0, 0, mid_x, mid_y, kTopLeft);
+  FillSolid(dc, 0, 0, mid_x, mid_y, TopLeftColour());
   FillSolid(dc, mid_x, 0, client.right, mid_y, kTopRight);
   FillSolid(dc, 0, mid_y, mid_x, client.bottom, kBottomLeft);
   FillSolid(dc, mid_x, mid_y, client.right, client.bottom, kBottomRight);
@@ -89,6 +130,9 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
     case WM_LBUTTONDBLCLK:
       RecordClick("double", l_param);
       break;
+    case WM_TIMER:
+      if (w_param == kLookTimer) LookTimer(window);
+      return 0;
     case WM_PAINT:
       PaintQuadrants(window);
       return 0;
@@ -126,6 +170,7 @@ std::vector<std::wstring> Arguments() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  started_ms = GetTickCount64();
   std::vector<std::wstring> arguments = Arguments();
   bool topmost = false;
   bool busy = false;
@@ -139,6 +184,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       clicks_file = arguments[1];
     } else if (arguments.size() > 1 && arguments[0] == L"--box") {
       box_title = arguments[1];
+    } else if (arguments.size() > 1 &&
+               (arguments[0] == L"--turns-after" || arguments[0] == L"--flickers-until")) {
+      look = arguments[0] == L"--turns-after" ? Look::Turns : Look::Flickers;
+      look_at_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
     } else if (!arguments.empty() && (arguments[0] == L"--topmost" || arguments[0] == L"--busy")) {
       (arguments[0] == L"--topmost" ? topmost : busy) = true;
       arguments.erase(arguments.begin());
@@ -151,7 +200,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (arguments.size() != 5) {
     MessageBoxW(nullptr,
                 L"usage: e2e_target [--when-active hang|minimise|close] [--record-clicks FILE] "
-                L"[--topmost] [--busy] [--box BOX_TITLE] TITLE LEFT TOP WIDTH HEIGHT",
+                L"[--topmost] [--busy] [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] "
+                L"TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;
   }
@@ -183,6 +233,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 outer.left, outer.top, outer.right - outer.left,
                                 outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
+  StartLook(window);
   // One that closes once activated is shown without activation: it is a later activation, a
   // script's, that closes it.
   const bool inactive = busy || when_active == WhenActive::Close;

@@ -16,16 +16,18 @@ class Target:
     shown without activation); record_clicks: it writes down every click on its client area
     (clicks()); topmost: it stays above every other window; busy: it is shown without activation and
     stops answering at once; box: the title of a box of its own that disables it and stands beside
-    it."""
+    it; look: ("turns-after", MS), the top-left quadrant turns TURNED MS ms after its start, or
+    ("flickers-until", MS), it changes every 50 ms until then and is blue after."""
 
     CLASS = "ZonepickE2ETarget"
     TITLE = "Zonepick E2E target"
     PLACE = (300, 200, 320, 240)
     # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
+    TURNED = "FF00FF"
 
     def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False, box=None):
+                 busy=False, box=None, look=None):
         self.case = case
         self.title = title
         opened = case.targets
@@ -39,6 +41,8 @@ class Target:
                 os.remove(self.clicks_file)
             arguments += ["--record-clicks", case.windows_path(self.clicks_file)]
         arguments += ["--topmost"] * topmost + ["--busy"] * busy + (["--box", box] if box else [])
+        if look:
+            arguments += [f"--{look[0]}", str(look[1])]
         self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,

@@ -17,7 +17,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # The DLLs every Windows has; the C++ runtime must be inside the program.
-system_dlls='^(advapi32|comctl32|gdi32|kernel32|msvcrt|user32)\.dll$'
+system_dlls='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|user32)\.dll$'
 
 check() {  # check NAME VERSION SUBSYSTEM
   local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll subsystem_number

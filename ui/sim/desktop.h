@@ -13,6 +13,7 @@
 #include "ui/sim/app.h"
 #include "ui/sim/file_system.h"
 #include "ui/sim/form.h"
+#include "ui/sim/imaging.h"
 #include "ui/sim/input.h"
 #include "ui/sim/window_system.h"
 
@@ -26,6 +27,7 @@ class Desktop : public ui::Desktop {
   sim::App& App() override { return app_; }
   WindowSystem& Windows() override { return windows_; }
   FileSystem& Files() override { return files_; }
+  Imaging& Images() { return images_; }
   std::unique_ptr<ui::Form> CreateForm(const ui::FormSettings& settings) override;
   ui::Rect ScreenRect() override { return screen_; }
 
@@ -66,6 +68,7 @@ class Desktop : public ui::Desktop {
   sim::App app_;
   WindowSystem windows_;
   FileSystem files_;
+  Imaging images_;
   Form* main_form_ = nullptr;
   std::shared_ptr<Bitmap> picture_;
   std::vector<std::string> log_;

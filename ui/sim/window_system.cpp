@@ -64,7 +64,7 @@ ui::WindowHandle WindowSystem::AddWindow(TargetWindow window) {
 }
 
 bool WindowSystem::Open(const TargetWindow& window) const {
-  return window.OpensAt <= desktop_.Now();
+  return window.OpensAt <= desktop_.Now() && desktop_.Now() < window.ClosesAt;
 }
 
 bool WindowSystem::Shown(const TargetWindow& window) const {
@@ -84,15 +84,21 @@ std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
 ui::Color WindowSystem::ScreenPixel(std::int32_t x, std::int32_t y) const {
   for (const ui::WindowHandle handle : FrontFirst()) {
     const TargetWindow& window = Get(handle);
-    if (!Shown(window)) continue;
+    // The window manager draws a cloaked window nowhere on the screen.
+    if (!Shown(window) || window.Cloaked) continue;
     if (Inside(window.Client, x, y) || Inside(window.Frame, x, y)) return OwnPixel(window, x, y);
   }
   return kDesktopColour;
 }
 
+ui::Color WindowSystem::ClientPixel(const TargetWindow& window, std::int32_t x,
+                                    std::int32_t y) const {
+  return window.PaintAt ? window.PaintAt(desktop_.Now(), x, y) : window.Paint(x, y);
+}
+
 ui::Color WindowSystem::OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const {
   const ui::Rect& c = window.Client;
-  if (Inside(c, x, y)) return window.Paint(x - c.left, y - c.top);
+  if (Inside(c, x, y)) return ClientPixel(window, x - c.left, y - c.top);
   return Inside(window.Frame, x, y) ? window.FrameColour : ui::clBlack;
 }
 
@@ -175,7 +181,7 @@ ui::Color WindowSystem::ContextPixel(ui::WindowHandle window, bool whole, std::i
   if (whole) return OwnPixel(target, Outer(target).left + x, Outer(target).top + y);
   // A client-area context ends at the client area.
   const ui::Rect& c = target.Client;
-  return Inside({0, 0, c.Width(), c.Height()}, x, y) ? target.Paint(x, y) : ui::clBlack;
+  return Inside({0, 0, c.Width(), c.Height()}, x, y) ? ClientPixel(target, x, y) : ui::clBlack;
 }
 
 bool WindowSystem::GetCursorInfo(ui::CursorInfo& info) {
@@ -247,6 +253,20 @@ ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
     if (window.Owner == owner && Open(window) && window.Visible && window.Enabled) return handle;
   }
   return 0;
+}
+
+ui::Rect WindowSystem::ScreenArea() { return desktop_.Screen(); }
+
+bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
+  ++screen_reads;
+  if (read_screen_fails) return false;
+  picture.Reuse(area.Width(), area.Height());
+  for (std::int32_t y = 0; y < area.Height(); ++y) {
+    for (std::int32_t x = 0; x < area.Width(); ++x) {
+      picture.SetPixel(x, y, ScreenPixel(area.left + x, area.top + y));
+    }
+  }
+  return true;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ struct TargetWindow {
   ui::WindowHandle Owner = 0;
   // Nothing: its process's level cannot be read.
   std::optional<std::uint32_t> Integrity = kMediumIntegrity;
+
+  // Virtual time in ms at which the window is destroyed; after that no call finds it.
+  std::int64_t ClosesAt = std::numeric_limits<std::int64_t>::max();
+  // Pixels that change with the virtual time; when set, they are shown instead of Paint's.
+  std::function<ui::Color(std::int64_t now, std::int32_t x, std::int32_t y)> PaintAt;
 };
 
 // One click given with real input.
@@ -144,6 +150,14 @@ class WindowSystem : public ui::WindowSystem {
   std::optional<std::uint32_t> own_integrity = kMediumIntegrity;
   ui::WindowHandle console_window = 0;
 
+  // Pictures of the screen.
+  bool WindowExists(ui::WindowHandle window) override { return Open(Get(window)); }
+  ui::Rect ScreenArea() override;
+  bool ReadScreen(const ui::Rect& area, ui::Picture& picture) override;
+  bool read_screen_fails = false;
+  // How many times the screen was read.
+  int screen_reads = 0;
+
  private:
   bool Open(const TargetWindow& window) const;
   // The windows in the order of the screen: the topmost ones, then the others, each the one in
@@ -155,6 +169,7 @@ class WindowSystem : public ui::WindowSystem {
   // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
   // client area, black outside.
   ui::Color OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const;
+  ui::Color ClientPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const;
   // A pixel of a device context: of the screen (window 0), of a window's client area, or of the
   // whole window.
   ui::Color ContextPixel(ui::WindowHandle window, bool whole, std::int32_t x, std::int32_t y) const;

@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "ui/win32/dib_bitmap.h"
@@ -318,6 +319,44 @@ std::optional<std::uint32_t> WindowSystem::OwnIntegrityLevel() {
 
 ui::WindowHandle WindowSystem::OwnConsoleWindow() {
   return reinterpret_cast<ui::WindowHandle>(::GetConsoleWindow());
+}
+
+bool WindowSystem::WindowExists(ui::WindowHandle window) { return ::IsWindow(ToHwnd(window)); }
+
+ui::Rect WindowSystem::ScreenArea() {
+  const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return {left, top, left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
+  const std::unique_ptr<ui::SourceContext> screen = ScreenContext();
+  MemoryDc memory(::CreateCompatibleDC(nullptr));
+  if (!screen || !memory.Valid()) return false;
+  // A 24-bit top-down section lays its rows out as a Picture does, so one copy takes them over.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = area.Width();
+  info.bmiHeader.biHeight = -area.Height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const GdiObject<HBITMAP> section(
+      ::CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section.Valid() || !bits) return false;
+  {
+    const SelectedObject selected(memory.Get(), section.Get());
+    if (!::BitBlt(memory.Get(), 0, 0, area.Width(), area.Height(),
+                  static_cast<DcSource&>(*screen).Dc(), area.left, area.top, SRCCOPY)) {
+      return false;
+    }
+  }
+  ::GdiFlush();
+  picture.Reuse(area.Width(), area.Height());
+  std::memcpy(picture.Bytes.data(), bits, picture.Bytes.size());
+  return true;
 }
 
 }  // namespace win32

@@ -87,6 +87,11 @@ class WindowSystem : public ui::WindowSystem {
   std::optional<std::uint32_t> IntegrityLevel(ui::WindowHandle window) override;
   std::optional<std::uint32_t> OwnIntegrityLevel() override;
   ui::WindowHandle OwnConsoleWindow() override;
+
+  // Pictures of the screen.
+  bool WindowExists(ui::WindowHandle window) override;
+  ui::Rect ScreenArea() override;
+  bool ReadScreen(const ui::Rect& area, ui::Picture& picture) override;
 };
 
 }  // namespace win32

@@ -1,0 +1,87 @@
+// look_bench.exe look|save [REPETITIONS]
+//
+// zonepick-find's steps on the whole client area of the foreground window, e2e_target.exe, through
+// the real component layer:
+//   look  one look as a wait takes it: the region read from the screen where no other window
+//         covers it, and compared with the picture it should show; the same pixels, so that every
+//         row is compared
+//   save  --save-image: a look, the PNG through the imaging component, and the file written all
+//         or nothing, into the system's folder for temporary files
+// Prints look_ms or save_ms, the median of REPETITIONS (default 5) after one not counted.
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "bench/win32/bench_target.h"
+#include "bench/win32/figures.h"
+#include "ui/win32/file_system.h"
+#include "ui/win32/imaging.h"
+#include "ui/win32/window_system.h"
+#include "zonepick-find/failure.h"
+#include "zonepick-find/picture_compare.h"
+#include "zonepick-find/region_pixels.h"
+#include "zonepick-find/saving.h"
+
+namespace {
+
+std::string TemporaryPng() {
+  char folder[MAX_PATH + 1] = {};
+  if (!::GetTempPathA(sizeof folder, folder)) bench::Fail("no folder for temporary files");
+  return std::string(folder) + "look_bench.png";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* step = argc > 1 ? argv[1] : "";
+  const int repetitions = bench::IntArgument(argc, argv, 2, 5, 1);
+  const HWND target = bench::ForegroundTarget();
+  const SIZE size = bench::ClientSize(target);
+  win32::WindowSystem windows;
+  const auto window = reinterpret_cast<ui::WindowHandle>(target);
+  common::RegionFile region;
+  region.Width = size.cx;
+  region.Height = size.cy;
+
+  try {
+    if (std::strcmp(step, "look") == 0) {
+      RegionLook first = LookAtRegion(windows, window, region);
+      if (first.Result != RegionLook::Outcome::Seen) bench::Fail("the region cannot be seen");
+      const ui::Picture expected = std::move(first.Pixels);
+      // As a wait looks again: into the memory of the look before.
+      ui::Picture earlier;
+      const auto look = [&] {
+        RegionLook now = LookAtRegion(windows, window, region, std::move(earlier));
+        const bool alike =
+            now.Result == RegionLook::Outcome::Seen && LooksAlike(now.Pixels, expected, 0);
+        earlier = std::move(now.Pixels);
+        return alike;
+      };
+      const auto check = [](bool alike) {
+        if (!alike) bench::Fail("the look differed from the region's picture");
+      };
+      bench::PrintFigure("look_ms", bench::MedianMilliseconds(repetitions, look, check));
+    } else if (std::strcmp(step, "save") == 0) {
+      win32::Imaging images;
+      win32::FileSystem files;
+      FindOptions options;
+      options.SaveImage = true;
+      const std::string name = TemporaryPng();
+      options.ImageFile = {name, name};
+      const auto save = [&] {
+        SaveRegionImage(windows, images, files, window, region, options, std::nullopt);
+        return files.Find(name).has_value();
+      };
+      const auto check = [](bool saved) {
+        if (!saved) bench::Fail("no picture was saved");
+      };
+      bench::PrintFigure("save_ms", bench::MedianMilliseconds(repetitions, save, check));
+      files.Remove(name);
+    } else {
+      bench::Fail("usage: look_bench.exe look|save [REPETITIONS]");
+    }
+  } catch (const Failure& failure) {
+    bench::Fail(failure.message.c_str());
+  }
+  return 0;
+}

@@ -1,0 +1,142 @@
+"""zonepick-find.exe's looks at the region end to end: a picture saved of it, waited for later with
+--until-looks while the test window's region turns that colour 2 s after its start; --until-still
+on a region that flickers for 2 s; --until-changes; a wait that runs out with exit code 6 and the
+last look saved; a covered region that is not saved. The pictures it writes are read back here,
+pixel by pixel, and compared with the colours the test window paints."""
+
+import os
+import struct
+
+from tests.harness.deadline import Stopwatch
+from tests.harness.drivers import driver
+from tests.harness.target import Target, region_bytes
+
+# Inside the top-left quadrant, the one that changes; odd sizes, so a row of the BMP has padding.
+REGION = (21, 30, 61, 45)
+BLUE = Target.QUADRANTS[(20, 20)]
+
+
+def region_file(case):
+    path = os.path.join(case.dir, "region.txt")
+    with open(path, "wb") as f:
+        f.write(region_bytes(Target.identity(), *REGION))
+    return case.windows_path(path)
+
+
+def found_line(find, target):
+    client = target.client()
+    return find.line(client.left + REGION[0], client.top + REGION[1], REGION[2], REGION[3])
+
+
+def bmp_colours(case, path):
+    """The set of colours (RRGGBB) of a 24-bit BMP file's pixels; the case fails on any other file,
+    or on one of another size than the region."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:2] != b"BM":
+        case.fail(f"{path} is no BMP file: {data[:16]!r}")
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if (width, abs(height), bits) != (REGION[2], REGION[3], 24):
+        case.fail(f"{path} holds {width} x {height} pixels of {bits} bits, not the region's")
+    stride = (width * 3 + 3) & ~3
+    colours = set()
+    for row in range(abs(height)):
+        line = data[offset + row * stride:offset + row * stride + width * 3]
+        colours.update(f"{line[i + 2]:02X}{line[i + 1]:02X}{line[i]:02X}" for i in range(0, len(line), 3))
+    return colours
+
+
+def expect_colour(case, path, colour):
+    got = bmp_colours(case, path)
+    if got != {colour}:
+        case.fail(f"{os.path.basename(path)} shows {sorted(got)[:5]}, expected only {colour}")
+
+
+def until_looks_after_a_turn(case):
+    """A picture saved of the region once it has turned; later a new window of the same identity,
+    whose region turns 2 s after its start, is waited for until it looks like that picture. A window
+    whose region never turns ends a wait of 1 s with 6, and the last look it saves is the blue one."""
+    turned = Target(case, look=("turns-after", 0))
+    region = region_file(case)
+    reference = os.path.join(case.dir, "ref.png")
+    find = driver(case, "zonepick-find")
+    find.run("--save-image", case.windows_path(reference), region).expect(0, found_line(find, turned))
+    with open(reference, "rb") as f:
+        if f.read(8) != b"\x89PNG\r\n\x1a\n":
+            case.fail("ref.png is no PNG file")
+    turned.close()
+    case.probe.wait_gone("the turned window", turned.window)
+
+    steady = Target(case)
+    last = os.path.join(case.dir, "last.bmp")
+    find.run("--wait", "1", "--until-looks", case.windows_path(reference), "--save-image",
+             case.windows_path(last), region).expect(
+        6, err=find.error(f'the region did not come to look as asked: not like "{case.windows_path(reference)}" '
+                          "(waited 1000 ms)"))
+    expect_colour(case, last, BLUE)
+    steady.close()
+    case.probe.wait_gone("the steady window", steady.window)
+
+    watch = Stopwatch()
+    late = Target(case, look=("turns-after", 2000))
+    find.run("--wait", "10", "--until-looks", case.windows_path(reference), "--save-image",
+             case.windows_path(last), region).expect(0, found_line(find, late))
+    if not 1.5 < watch.seconds() < 6:
+        case.fail(f"the look came {watch.seconds():.1f} s after the start; the region turned at 2 s")
+    expect_colour(case, last, Target.TURNED)
+
+
+def until_still(case):
+    """A region that flickers for 2 s after the window's start: --until-still 500 waits past the
+    flicker, and the picture saved is the still one."""
+    watch = Stopwatch()
+    target = Target(case, look=("flickers-until", 2000))
+    region = region_file(case)
+    still = os.path.join(case.dir, "still.bmp")
+    find = driver(case, "zonepick-find")
+    find.run("--wait", "10", "--until-still", "500", "--save-image", case.windows_path(still),
+             region).expect(0, found_line(find, target))
+    if watch.seconds() < 2.5:
+        case.fail(f"it ended {watch.seconds():.1f} s after the start, before 500 ms of stillness after 2 s")
+    expect_colour(case, still, BLUE)
+
+
+def until_changes(case):
+    """--until-changes ends at the first look that differs from the first one: the turned one; a
+    region that does not change in the time given ends with 6."""
+    target = Target(case, look=("turns-after", 2000))
+    region = region_file(case)
+    changed = os.path.join(case.dir, "changed.bmp")
+    find = driver(case, "zonepick-find")
+    find.run("--wait", "10", "--until-changes", "--save-image", case.windows_path(changed),
+             region).expect(0, found_line(find, target))
+    expect_colour(case, changed, Target.TURNED)
+    find.run("--wait", "0.5", "--until-changes", region).expect(
+        6, err=find.error("the region did not come to look as asked: it did not change (waited 500 ms)"))
+
+
+def covered_region_is_not_saved(case):
+    """A window above the region: nothing is saved, the message names it; once it has gone, the
+    picture is saved."""
+    target = Target(case)
+    cover = Target(case, "Always on top", place=(310, 220, 100, 100), topmost=True)
+    region = region_file(case)
+    saved = os.path.join(case.dir, "look.bmp")
+    find = driver(case, "zonepick-find")
+    find.run("--save-image", case.windows_path(saved), region).expect(
+        5, err=find.error('another window covers the region: "Always on top" (--activate brings it to the front); '
+                          "nothing was saved"))
+    case.expect_no_file(saved)
+    cover.close()
+    case.probe.wait_gone("the window on top", cover.window)
+    find.run("--save-image", case.windows_path(saved), region).expect(0, found_line(find, target))
+    expect_colour(case, saved, BLUE)
+
+
+CASES = [
+    ("zonepick-find-until-looks", until_looks_after_a_turn),
+    ("zonepick-find-until-still", until_still),
+    ("zonepick-find-until-changes", until_changes),
+    ("zonepick-find-save-covered", covered_region_is_not_saved),
+]

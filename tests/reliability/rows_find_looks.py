@@ -1,0 +1,102 @@
+"""zonepick-find's looks at the region when something is wrong: a picture to wait for that cannot be
+the region's, a picture that cannot be saved, the window closing while the region is watched, and
+--wait 0 with each way of waiting. The region file lies beside the case's logs, so the cell's file
+is the picture the row is about."""
+
+import struct
+
+from tests.harness.deadline import Failure, quiet_for
+from tests.harness.target import Target, region_bytes
+
+from cell import FIND_REGION, FINDERS, TARGET_PLACE, TARGET_TITLE, Row
+
+
+def region_beside_logs(cell):
+    """The region file of the test window's FIND_REGION, by its Windows name."""
+    path = cell.case.log("region-file")
+    with open(path, "wb") as f:
+        f.write(region_bytes(Target.identity(TARGET_TITLE), *FIND_REGION))
+    return cell.case.windows_path(path)
+
+
+def bmp(width, height):
+    """A 24-bit BMP file of one colour, written as any program writes one."""
+    stride = (width * 3 + 3) & ~3
+    pixels = (b"\xff\x00\x00" * width + b"\x00" * (stride - width * 3)) * height
+    return (b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+            + struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0) + pixels)
+
+
+def reference(cell, setup, error):
+    """--until-looks with a REF in the state SETUP: exit code 4 before any wait, the REF as it was."""
+    cell.use_file(cell.in_dir("ref.png"), setup)
+    cell.open_target()
+    cell.run_find("--wait", "5", "--until-looks", cell.in_dir("ref.png"), region_beside_logs(cell))
+    cell.expect_refused(setup, 4, cell.tool.error(error(cell.in_dir("ref.png"))))
+
+
+def save_refused(cell, name, setup, reason):
+    """--save-image into NAME in the state SETUP: exit code 5 naming the file and the system's
+    reason, the older file as it was, nothing clicked."""
+    cell.use_file(cell.in_dir(name), setup)
+    cell.open_target()
+    cell.run_find("--save-image", cell.in_dir(name), region_beside_logs(cell))
+    cell.expect_refused(setup, 5, cell.tool.error(f'Cannot write file "{cell.in_dir(name)}": {reason}'))
+
+
+def closes_during_wait(cell):
+    """The window closes 1 s into a wait for the region to change: exit code 2 at once."""
+    cell.use_region_file("previous")
+    target = cell.open_target()
+    run = cell.tool.launch("--click", "--wait", "20", "--until-changes", *cell.arguments)
+    if quiet_for(1, lambda: run.process.poll() is not None):
+        raise Failure("zonepick-find ended before the window closed")
+    target.close()
+    ended = run.ended(seconds=10)
+    cell.streams = (ended.out, ended.err)
+    cell.exit = f"{ended.code} (by itself)"
+    cell.expect_refused("previous", 2, cell.tool.error("the window closed while its region was watched"),
+                        "ended when the window closed")
+
+
+def wait_0(cell, until):
+    """--wait 0 takes one look: a REF saved of the region just before is matched, and the region
+    found and clicked; a change or stillness cannot be seen in one look, exit code 6."""
+    cell.use_region_file("previous")
+    cell.open_target()
+    options = {"looks": ["--until-looks", cell.case.windows_path(cell.case.log("ref.png"))],
+               "changes": ["--until-changes"], "still": ["--until-still", "100"]}[until]
+    if until == "looks":
+        left, top = TARGET_PLACE[0] + FIND_REGION[0], TARGET_PLACE[1] + FIND_REGION[1]
+        cell.tool.run("--save-image", options[1], *cell.arguments).expect(
+            0, cell.tool.line(left, top, *FIND_REGION[2:]))
+    cell.run_find("--wait", "0", *options, *cell.arguments)
+    if until == "looks":
+        cell.expect_found()
+        return
+    what = "it did not change" if until == "changes" else "it did not stay still for 100 ms"
+    cell.expect_refused("previous", 6, cell.tool.error(f"the region did not come to look as asked: {what}"),
+                        "one look, not as asked")
+
+
+ROWS = [
+    Row("find-ref-wrong-size", "--until-looks names a BMP of 5 x 5 pixels; the region is 100 x 60", reference,
+        FINDERS, (bmp(5, 5), lambda ref: f'"{ref}" is 5 x 5 pixels, the region 100 x 60')),
+    Row("find-ref-broken", "--until-looks names a file that begins as a PNG and holds no picture", reference,
+        FINDERS, (b"\x89PNG\r\n\x1a\n" + b"no picture here" * 8,
+                  lambda ref: f'cannot compare with "{ref}": it holds no PNG or BMP picture')),
+    Row("find-ref-missing", "--until-looks names a file that does not exist", reference, FINDERS,
+        ("none", lambda ref: f'cannot read "{ref}": File not found')),
+    Row("find-save-read-only", "--save-image names a read-only file", save_refused, FINDERS,
+        ("look.png", "readonly", "Access denied")),
+    Row("find-save-missing-folder", "--save-image names a file in a folder that does not exist", save_refused,
+        FINDERS, ("gone\\look.png", "none", "Path not found")),
+    Row("find-save-held", "--save-image names a file another program holds open without sharing", save_refused,
+        FINDERS, ("look.png", "held", "Sharing violation")),
+    Row("find-closes-while-looking", "The window closes while zonepick-find waits for its region to change",
+        closes_during_wait, FINDERS),
+    Row("find-wait-0-looks", "--wait 0 --until-looks a picture of the region saved just before", wait_0, FINDERS,
+        ("looks",)),
+    Row("find-wait-0-changes", "--wait 0 --until-changes", wait_0, FINDERS, ("changes",)),
+    Row("find-wait-0-still", "--wait 0 --until-still 100", wait_0, FINDERS, ("still",)),
+]

@@ -1,0 +1,40 @@
+#include "zonepick-find/reference_image.h"
+
+#include <string>
+
+#include "zonepick-find/failure.h"
+#include "zonepick-find/find.h"
+
+namespace {
+
+// More than an uncompressed BMP of an 8K screen.
+constexpr std::size_t kMaxReferenceBytes = std::size_t{256} << 20;
+
+}  // namespace
+
+ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
+                          const common::RegionFile& region) {
+  const std::string named = "\"" + name.Shown + "\"";
+  std::string bytes;
+  try {
+    bytes = files.Read(name.Exact, kMaxReferenceBytes + 1);
+  } catch (const ui::InOutError& error) {
+    throw Failure{kBadInput, "cannot read " + named + ": " + error.Reason()};
+  }
+  if (bytes.size() > kMaxReferenceBytes) {
+    throw Failure{kBadInput, named + " is too large for a picture of the region"};
+  }
+  ui::Picture picture;
+  try {
+    picture = images.Decode(bytes);
+  } catch (const ui::NoImage& error) {
+    throw Failure{kBadInput, "cannot compare with " + named + ": " + error.what()};
+  }
+  if (picture.Width != region.Width || picture.Height != region.Height) {
+    throw Failure{kBadInput, named + " is " + std::to_string(picture.Width) + " x " +
+                                 std::to_string(picture.Height) + " pixels, the region " +
+                                 std::to_string(region.Width) + " x " +
+                                 std::to_string(region.Height)};
+  }
+  return picture;
+}

@@ -1,0 +1,71 @@
+#include "zonepick-find/region_pixels.h"
+
+#include <cstdint>
+
+#include "common/window_match.h"
+
+namespace {
+
+struct Area {
+  std::int64_t left, top, right, bottom;
+  bool Inside(const ui::Rect& r) const {
+    return left >= r.left && top >= r.top && right <= r.right && bottom <= r.bottom;
+  }
+  bool Meets(const ui::Rect& r) const {
+    return left < r.right && r.left < right && top < r.bottom && r.top < bottom;
+  }
+};
+
+}  // namespace
+
+RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
+                        const common::RegionFile& region, ui::Picture earlier) {
+  RegionLook look;
+  look.Pixels = std::move(earlier);
+  const ui::Point origin = windows.ClientToScreen(window, {0, 0});
+  const Area area{std::int64_t{origin.x} + region.Left, std::int64_t{origin.y} + region.Top,
+                  std::int64_t{origin.x} + region.Left + region.Width,
+                  std::int64_t{origin.y} + region.Top + region.Height};
+  const ui::Rect client = windows.ClientRect(window);
+  if (!area.Inside(
+          ui::Rect{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()})) {
+    look.Result = RegionLook::Outcome::OutsideWindow;
+    return look;
+  }
+  if (!area.Inside(windows.ScreenArea())) {
+    look.Result = RegionLook::Outcome::OffScreen;
+    return look;
+  }
+  // Any window in front of ours over the region hides some of it, whatever it shows there; a
+  // cloaked one shows nothing.
+  for (const ui::WindowHandle other : windows.TopLevelWindows()) {
+    if (other == window) break;
+    if (windows.IsVisible(other) && !windows.IsMinimised(other) && !windows.IsCloaked(other) &&
+        area.Meets(windows.WindowRect(other))) {
+      look.Result = RegionLook::Outcome::Covered;
+      look.CoveredBy = common::ComparableTitle(windows, other);
+      return look;
+    }
+  }
+  const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
+                           std::int32_t(area.right), std::int32_t(area.bottom)};
+  if (!windows.ReadScreen(on_screen, look.Pixels)) look.Result = RegionLook::Outcome::Unreadable;
+  return look;
+}
+
+std::string UnseenReason(const RegionLook& look, bool brought_to_front) {
+  switch (look.Result) {
+    case RegionLook::Outcome::Covered:
+      return "another window covers the region: \"" + look.CoveredBy + "\"" +
+             (brought_to_front ? "" : " (--activate brings it to the front)");
+    case RegionLook::Outcome::OffScreen:
+      return "part of the region lies off the screen";
+    case RegionLook::Outcome::OutsideWindow:
+      return "part of the region lies outside the window's client area";
+    case RegionLook::Outcome::Unreadable:
+      return "Windows gave no pixels of the screen";
+    case RegionLook::Outcome::Seen:
+      break;
+  }
+  return "";
+}

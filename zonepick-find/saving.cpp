@@ -1,0 +1,46 @@
+#include "zonepick-find/saving.h"
+
+#include <string>
+
+#include "ui/atomic_write.h"
+#include "zonepick-find/failure.h"
+#include "zonepick-find/find.h"
+#include "zonepick-find/region_pixels.h"
+
+namespace {
+
+bool NamesBmp(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  for (char& c : end) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".bmp";
+}
+
+}  // namespace
+
+void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSystem& files,
+                     ui::WindowHandle window, const common::RegionFile& region,
+                     const FindOptions& options, const std::optional<ui::Picture>& look) {
+  RegionLook now;
+  if (!look) {
+    now = LookAtRegion(windows, window, region);
+    if (now.Result != RegionLook::Outcome::Seen) {
+      throw Failure{kActionFailed,
+                    UnseenReason(now, options.BringsToFront()) + "; nothing was saved"};
+    }
+  }
+  const ui::Picture& pixels = look ? *look : now.Pixels;
+  std::string bytes;
+  try {
+    bytes = images.Encode(
+        pixels, NamesBmp(options.ImageFile.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png);
+  } catch (const ui::Error& error) {
+    throw Failure{kActionFailed,
+                  "cannot save \"" + options.ImageFile.Shown + "\": " + error.what()};
+  }
+  try {
+    ui::WriteFileAtomically(files, options.ImageFile, bytes);
+  } catch (const ui::InOutError& error) {
+    throw Failure{kActionFailed, error.what()};
+  }
+}

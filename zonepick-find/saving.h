@@ -1,0 +1,18 @@
+// The region's picture saved in the file the script named.
+#pragma once
+
+#include <optional>
+
+#include "common/region_file.h"
+#include "ui/files.h"
+#include "ui/imaging.h"
+#include "ui/picture.h"
+#include "ui/window_system.h"
+#include "zonepick-find/options.h"
+
+// Saves the look given, or looks at the region now when there is none, all or nothing: an older
+// file of the name stays as it was unless the new one is whole. Throws Failure (kActionFailed)
+// when the region cannot be seen or the file cannot be written.
+void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSystem& files,
+                     ui::WindowHandle window, const common::RegionFile& region,
+                     const FindOptions& options, const std::optional<ui::Picture>& look);

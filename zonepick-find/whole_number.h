@@ -1,0 +1,8 @@
+// A whole number on the command line, strictly: digits only, within its range.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Nothing when the text is empty, holds anything but the digits 0 to 9, or lies outside min..max.
+std::optional<long long> ParseWholeNumber(const std::string& text, long long min, long long max);
