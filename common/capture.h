@@ -29,7 +29,8 @@ constexpr int kTitleTimeoutMs = 2000;
 WindowIdentity ReadWindowIdentity(ui::WindowSystem& windows, ui::WindowHandle target);
 
 // Where the pixels come from: the screen at the client area's place, with whatever covers it, or
-// the target's own client-area device context.
+// the target's own client-area device context; for a target the system stretches for its monitor,
+// the screen there too, as the own context may not hold the pixels at the client area's size.
 enum class CaptureSource { Screen, ClientContext };
 
 // Resizes the bitmap to the target's client area and copies it in, pixel for pixel.

@@ -222,6 +222,46 @@ TEST_F(CaptureTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
   EXPECT_EQ(bitmap.Height(), 50);
 }
 
+// The own context serves every target that scales itself; one the system stretches for its monitor
+// (its DPI not its monitor's, and it says it does not scale per monitor) is copied from the screen,
+// where it stands at the size of its client rectangle. What covers the target tells which source
+// it was.
+TEST_F(CaptureTest, TheOwnContextCopyTakesTheScreenForAWindowTheSystemStretches) {
+  using Awareness = ui::WindowSystem::DpiAwareness;
+  struct Case {
+    const char* what;
+    std::optional<Awareness> awareness;
+    std::optional<int> dpi, monitor_dpi;
+    bool from_screen;
+  } cases[] = {
+      {"unaware on a 144-DPI monitor", Awareness::Unaware, 96, 144, true},
+      {"system-aware at 144 on a 96-DPI monitor", Awareness::SystemAware, 144, 96, true},
+      {"per-monitor aware", Awareness::PerMonitorAware, 144, 144, false},
+      {"unaware on a 96-DPI monitor", Awareness::Unaware, 96, 96, false},
+      {"a system that cannot tell the awareness", std::nullopt, 96, 144, false},
+      {"a system that cannot tell the window's DPI", Awareness::Unaware, std::nullopt, 144, false},
+      {"a system that cannot tell the monitor's DPI", Awareness::Unaware, 96, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    sim::Desktop scaled({"zonepick-keys.exe", "r.txt"});
+    auto window = fixtures::Target("t", {100, 50, 160, 90});
+    window.Awareness = c.awareness;
+    window.Dpi = c.dpi;
+    window.MonitorDpi = c.monitor_dpi;
+    const auto target = scaled.Windows().AddWindow(window);
+    auto cover = fixtures::Target("cover", {150, 80, 300, 300});
+    cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
+    scaled.Windows().AddWindow(cover);
+    common::CopyClientArea(scaled.Windows(), target, common::CaptureSource::ClientContext, bitmap);
+    ASSERT_EQ(bitmap.Width(), 60) << c.what;
+    ASSERT_EQ(bitmap.Height(), 40) << c.what;
+    EXPECT_EQ(bitmap.Pixel(45, 25), fixtures::TargetPixel(45, 25)) << c.what;
+    EXPECT_EQ(bitmap.Pixel(55, 35), c.from_screen ? ui::clYellow : fixtures::TargetPixel(55, 35))
+        << c.what;
+    EXPECT_EQ(scaled.Windows().open_contexts, 0) << c.what;
+  }
+}
+
 std::string Flat(std::string text) {
   std::replace_if(
       text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');

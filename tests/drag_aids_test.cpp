@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/dpi.h"
+
 namespace ui {
 void PrintTo(const Point& p, std::ostream* out) { *out << p.x << "," << p.y; }
 void PrintTo(const Rect& r, std::ostream* out) {
@@ -59,31 +61,77 @@ TEST(DragAidsTest, TheLoupeStandsBesideThePointerOnTheBandsFarSideAndTurnsAtTheE
   }
 }
 
-// Everywhere on the picture, off it, and in a picture too small for the loupe: the loupe never
-// hides the pointer, the readout stays in view and hides neither the pointer nor the loupe.
+// Everywhere on the picture, off it, and in a picture too small for the loupe, at 96 DPI and on
+// scaled monitors: the loupe never hides the pointer, the readout stays in view and hides neither
+// the pointer nor the loupe.
 TEST(DragAidsTest, NeitherAidHidesThePointerAndBothStayInView) {
-  const ui::Size readout{100, 19};
-  for (const ui::Size visible : {ui::Size{1000, 700}, ui::Size{300, 300}, ui::Size{120, 90}}) {
-    const bool room = visible.width >= 2 * (ui::kLoupeSide + ui::kAidGap) &&
-                      visible.height >= 2 * (ui::kLoupeSide + ui::kAidGap);
-    for (const Point press : {Point{0, 0}, Point{visible.width / 2, visible.height / 2},
-                              Point{visible.width - 1, visible.height - 1}, Point{-50, 40}}) {
-      for (int x = -40; x <= visible.width + 40; x += 13) {
-        for (int y = -40; y <= visible.height + 40; y += 11) {
-          const ui::DragAidsLayout aids = ui::LayOutDragAids(press, {x, y}, visible, readout);
-          const std::string where = std::to_string(visible.width) + " wide, press " +
-                                    std::to_string(press.x) + "," + std::to_string(press.y) +
-                                    ", pointer " + std::to_string(x) + "," + std::to_string(y);
-          ASSERT_FALSE(Contains(aids.Loupe, {x, y})) << where;
-          if (room) {
-            ASSERT_TRUE(Inside(aids.Loupe, visible)) << where;
-            ASSERT_FALSE(Contains(aids.Readout, {x, y})) << where;
-            ASSERT_FALSE(Overlap(aids.Readout, aids.Loupe)) << where;
+  for (const int dpi : {96, 144, 192}) {
+    const ui::DragAidsSizes sizes = ui::DragAidsSizesAt(dpi);
+    const ui::Size readout{ui::ScaleToDpi(100, dpi), ui::ScaleToDpi(19, dpi)};
+    for (const ui::Size visible : {ui::Size{1000, 700}, ui::Size{300, 300}, ui::Size{120, 90}}) {
+      const bool room = visible.width >= 2 * (sizes.LoupeSide + sizes.Gap) &&
+                        visible.height >= 2 * (sizes.LoupeSide + sizes.Gap);
+      const bool fits = readout.width <= visible.width && readout.height <= visible.height;
+      for (const Point press : {Point{0, 0}, Point{visible.width / 2, visible.height / 2},
+                                Point{visible.width - 1, visible.height - 1}, Point{-50, 40}}) {
+        for (int x = -40; x <= visible.width + 40; x += 13) {
+          for (int y = -40; y <= visible.height + 40; y += 11) {
+            const ui::DragAidsLayout aids =
+                ui::LayOutDragAids(press, {x, y}, visible, readout, sizes);
+            const std::string where = std::to_string(dpi) + " DPI, " +
+                                      std::to_string(visible.width) + " wide, press " +
+                                      std::to_string(press.x) + "," + std::to_string(press.y) +
+                                      ", pointer " + std::to_string(x) + "," + std::to_string(y);
+            ASSERT_FALSE(Contains(aids.Loupe, {x, y})) << where;
+            if (room) {
+              ASSERT_TRUE(Inside(aids.Loupe, visible)) << where;
+              ASSERT_FALSE(Contains(aids.Readout, {x, y})) << where;
+              ASSERT_FALSE(Overlap(aids.Readout, aids.Loupe)) << where;
+            }
+            if (fits) {
+              ASSERT_TRUE(Inside(aids.Readout, visible)) << where;
+            }
           }
-          ASSERT_TRUE(Inside(aids.Readout, visible)) << where;
         }
       }
     }
+  }
+}
+
+// A designed size at a DPI is rounded as the system's MulDiv rounds, halves away from zero, so the
+// font's height and the controls' sizes come out as the system's own scaled sizes do.
+TEST(DragAidsTest, DesignedSizesScaleWithTheDpiAndStayAsDesignedAt96) {
+  struct Case {
+    std::int32_t designed;
+    int dpi;
+    std::int32_t scaled;
+  } cases[] = {{-11, 96, -11}, {-11, 144, -17}, {-11, 120, -14}, {33, 144, 50},
+               {13, 144, 20},  {13, 120, 16},   {16, 192, 32},   {7, 0, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::ScaleToDpi(c.designed, c.dpi), c.scaled) << c.designed << " at " << c.dpi;
+  }
+}
+
+// The loupe shows the same 15 pixels at every DPI, each magnified pixel and the gaps growing with
+// the text; its frame stays one pixel. A DPI the system could not tell keeps the designed sizes.
+TEST(DragAidsTest, TheLoupeAndTheGapsGrowWithTheDpi) {
+  struct Case {
+    int dpi;
+    std::int32_t zoom, side, gap;
+  } cases[] = {{96, 8, 122, 16},   {120, 10, 152, 20}, {144, 12, 182, 24},
+               {192, 16, 242, 32}, {72, 6, 92, 12},    {0, 8, 122, 16}};
+  for (const Case& c : cases) {
+    const ui::DragAidsSizes sizes = ui::DragAidsSizesAt(c.dpi);
+    EXPECT_EQ(sizes.LoupeZoom, c.zoom) << c.dpi;
+    EXPECT_EQ(sizes.LoupeSide, c.side) << c.dpi;
+    EXPECT_EQ(sizes.Gap, c.gap) << c.dpi;
+    const ui::DragAidsLayout aids =
+        ui::LayOutDragAids({100, 100}, {300, 200}, {1000, 700}, {80, 20}, sizes);
+    EXPECT_EQ(aids.LoupeZoom, c.zoom) << c.dpi;
+    EXPECT_EQ(aids.Loupe,
+              (Rect{300 + c.gap, 200 + c.gap, 300 + c.gap + c.side, 200 + c.gap + c.side}))
+        << c.dpi;
+    EXPECT_EQ(aids.Readout.bottom, 100 - c.gap / 4) << c.dpi;
   }
 }
 

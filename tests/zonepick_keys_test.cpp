@@ -112,4 +112,42 @@ TEST(KeysFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0
   EXPECT_EQ(run.Outcome(), 0);
 }
 
+// A target that does not scale itself, on a monitor of another DPI: its own context may hold it at
+// its own, smaller size, so the copy comes from the screen, with what covers it.
+TEST(KeysScaled, AWindowTheSystemStretchesIsCopiedFromTheScreen) {
+  Keys run;
+  auto unaware = fixtures::Target();
+  unaware.Awareness = ui::WindowSystem::DpiAwareness::Unaware;
+  unaware.MonitorDpi = 144;
+  run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(unaware));
+  auto cover = fixtures::Target("cover", {300, 250, 500, 350});
+  cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
+  run.desktop->Windows().AddWindow(cover);
+  run.Grab().Go();
+  const auto& picture = *run.desktop->Picture();
+  ASSERT_EQ(picture.Width(), 400);
+  EXPECT_EQ(picture.Pixel(399, 10), fixtures::TargetPixel(399, 10));
+  EXPECT_EQ(picture.Pixel(250, 250), ui::clYellow);
+}
+
+// On a 144-DPI monitor the readout's text and the loupe are half as large again as at 96.
+TEST(KeysScaled, TheAidsGrowWithTheMonitorsDpi) {
+  std::vector<ui::DragAidsLayout> seen;
+  for (const int dpi : {96, 144}) {
+    Keys run;
+    run.desktop->dpi = dpi;
+    run.Grab().Then(sim::Press(100, 100)).Then(sim::Move(200, 150)).Then(sim::Check([&] {
+      seen.push_back(*run.desktop->MainForm().GetImage()->Aids());
+    }));
+    run.Go();
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].ReadoutText, seen[1].ReadoutText);
+  EXPECT_EQ(seen[0].Loupe.Width(), ui::kLoupeSide);
+  EXPECT_EQ(seen[1].Loupe.Width(), ui::DragAidsSizesAt(144).LoupeSide);
+  EXPECT_EQ(seen[1].LoupeZoom, 12);
+  EXPECT_EQ(seen[0].Readout.Height(), 19);
+  EXPECT_EQ(seen[1].Readout.Height(), 28);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/dpi.h"
+
 namespace ui {
 
 namespace {
@@ -34,13 +36,15 @@ Rect ClampInto(Rect r, Size visible) {
 // +1 when the pointer lies right of (or below) the press, else -1: the band's far side.
 std::int32_t Away(std::int32_t press, std::int32_t pointer) { return pointer >= press ? 1 : -1; }
 
-Rect PlaceLoupe(Point press, Point pointer, Size visible) {
-  const Size side{kLoupeSide, kLoupeSide};
+Rect PlaceLoupe(Point press, Point pointer, Size visible, const DragAidsSizes& sizes) {
+  const std::int32_t loupe = sizes.LoupeSide;
+  const std::int32_t gap = sizes.Gap;
+  const Size side{loupe, loupe};
   const std::int32_t ax = Away(press.x, pointer.x);
   const std::int32_t ay = Away(press.y, pointer.y);
   const auto beside = [&](std::int32_t sx, std::int32_t sy) {
-    return At(sx > 0 ? pointer.x + kAidGap : pointer.x - kAidGap - kLoupeSide,
-              sy > 0 ? pointer.y + kAidGap : pointer.y - kAidGap - kLoupeSide, side);
+    return At(sx > 0 ? pointer.x + gap : pointer.x - gap - loupe,
+              sy > 0 ? pointer.y + gap : pointer.y - gap - loupe, side);
   };
   const Rect preferred[] = {beside(ax, ay), beside(-ax, ay), beside(ax, -ay), beside(-ax, -ay)};
   for (const Rect& r : preferred) {
@@ -51,20 +55,22 @@ Rect PlaceLoupe(Point press, Point pointer, Size visible) {
   return Contains(clamped, pointer) ? preferred[0] : clamped;
 }
 
-Rect PlaceReadout(Point press, Point pointer, Size visible, Size box, const Rect& loupe) {
+Rect PlaceReadout(Point press, Point pointer, Size visible, Size box, const Rect& loupe,
+                  std::int32_t gap) {
+  const std::int32_t small_gap = gap / 4;
   const Rect band{std::min(press.x, pointer.x), std::min(press.y, pointer.y),
                   std::max(press.x, pointer.x), std::max(press.y, pointer.y)};
   const std::int32_t left = press.x <= pointer.x ? band.left : band.right - box.width;
-  const std::int32_t above = band.top - kAidGap / 4 - box.height;
-  const std::int32_t below = band.bottom + kAidGap / 4;
+  const std::int32_t above = band.top - small_gap - box.height;
+  const std::int32_t below = band.bottom + small_gap;
   const bool press_on_top = press.y <= pointer.y;
   // At the band's press corner first; where the edges push it onto the loupe, against the loupe.
   const Rect preferred[] = {At(left, press_on_top ? above : below, box),
                             At(left, press_on_top ? below : above, box),
-                            At(loupe.left, loupe.bottom + kAidGap / 4, box),
-                            At(loupe.left, loupe.top - kAidGap / 4 - box.height, box),
-                            At(loupe.right + kAidGap / 4, loupe.top, box),
-                            At(loupe.left - kAidGap / 4 - box.width, loupe.top, box)};
+                            At(loupe.left, loupe.bottom + small_gap, box),
+                            At(loupe.left, loupe.top - small_gap - box.height, box),
+                            At(loupe.right + small_gap, loupe.top, box),
+                            At(loupe.left - small_gap - box.width, loupe.top, box)};
   for (const Rect& r : preferred) {
     const Rect shown = ClampInto(r, visible);
     if (!Overlap(shown, loupe) && !Contains(shown, pointer)) return shown;
@@ -83,12 +89,22 @@ std::string ReadoutText(Point press, Point pointer) {
          extent(press.y, pointer.y);
 }
 
-DragAidsLayout LayOutDragAids(Point press, Point pointer, Size visible, Size readout) {
+DragAidsSizes DragAidsSizesAt(int dpi) {
+  DragAidsSizes sizes;
+  sizes.LoupeZoom = std::max(1, ScaleToDpi(kLoupeZoom, dpi));
+  sizes.LoupeSide = kLoupePixels * sizes.LoupeZoom + (kLoupeSide - kLoupePixels * kLoupeZoom);
+  sizes.Gap = ScaleToDpi(kAidGap, dpi);
+  return sizes;
+}
+
+DragAidsLayout LayOutDragAids(Point press, Point pointer, Size visible, Size readout,
+                              const DragAidsSizes& sizes) {
   DragAidsLayout layout;
   layout.ReadoutText = ReadoutText(press, pointer);
-  layout.Loupe = PlaceLoupe(press, pointer, visible);
-  layout.Readout = PlaceReadout(press, pointer, visible, readout, layout.Loupe);
+  layout.Loupe = PlaceLoupe(press, pointer, visible, sizes);
+  layout.Readout = PlaceReadout(press, pointer, visible, readout, layout.Loupe, sizes.Gap);
   layout.Pointer = pointer;
+  layout.LoupeZoom = sizes.LoupeZoom;
   return layout;
 }
 
@@ -113,7 +129,8 @@ std::vector<Rect> DragAids::Stop() {
 std::vector<Rect> DragAids::ShowAt(Point pointer, Size visible) {
   std::vector<Rect> changed = Stop();
   DragAidsLayout layout =
-      LayOutDragAids(press_, pointer, visible, measure_readout_(ReadoutText(press_, pointer)));
+      LayOutDragAids(press_, pointer, visible, measure_readout_(ReadoutText(press_, pointer)),
+                     DragAidsSizesAt(dpi_ ? dpi_() : kDesignDpi));
   changed.push_back(layout.Readout);
   changed.push_back(layout.Loupe);
   shown_ = std::move(layout);

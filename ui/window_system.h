@@ -138,6 +138,15 @@ class WindowSystem {
   // The pixels shown in the area, which lies inside ScreenArea, as a person sees them, in the
   // picture's own memory when it has the area's size already; false when the system gave none.
   virtual bool ReadScreen(const Rect& area, Picture& picture) = 0;
+
+  // --- Scaling for the monitor: whether a window scales itself, and at which DPI. Each is nothing
+  // where the system cannot say (older systems).
+  enum class DpiAwareness { Unaware, SystemAware, PerMonitorAware };
+  virtual std::optional<DpiAwareness> WindowDpiAwareness(WindowHandle window) = 0;
+  // The DPI the window draws at.
+  virtual std::optional<int> WindowDpi(WindowHandle window) = 0;
+  // The DPI of the monitor the window is on (the nearest, when it is on none).
+  virtual std::optional<int> MonitorDpi(WindowHandle window) = 0;
 };
 
 }  // namespace ui

@@ -2,22 +2,28 @@
 
 #include <algorithm>
 
+#include "ui/dpi.h"
 #include "ui/sim/desktop.h"
 
 namespace sim {
 
 namespace {
 
-// The simulated font: a fixed width per character and one line's height, with the readout's margin
-// and frame.
-ui::Size ReadoutBox(const std::string& text) {
-  return {static_cast<std::int32_t>(text.size()) * 6 + 10, 19};
+// The simulated font at 96 DPI: a fixed width per character and one line's height; around the
+// text, the readout's margin, which grows with the font, and its one-pixel frame.
+ui::Size ReadoutBox(const std::string& text, int dpi) {
+  const auto scaled = [dpi](std::int32_t designed) { return ui::ScaleToDpi(designed, dpi); };
+  return {scaled(static_cast<std::int32_t>(text.size()) * 6) + 2 * (scaled(4) + 1),
+          scaled(13) + 2 * (scaled(2) + 1)};
 }
 
 }  // namespace
 
 Image::Image(Desktop& desktop, const ui::ImageSettings& settings)
-    : desktop_(desktop), hint_(settings.Hint), aids_(ReadoutBox) {}
+    : desktop_(desktop),
+      hint_(settings.Hint),
+      aids_([this](const std::string& text) { return ReadoutBox(text, desktop_.dpi); },
+            [this] { return desktop_.dpi; }) {}
 
 void Image::AidsPress(ui::MouseButton button, ui::Point at) {
   if (button != ui::MouseButton::Left) return;

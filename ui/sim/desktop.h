@@ -62,6 +62,8 @@ class Desktop : public ui::Desktop {
   std::int64_t max_bitmap_pixels = std::int64_t{1} << 28;
   // Pixels the picture's control had to repaint for what was drawn.
   std::int64_t repainted_pixels = 0;
+  // The DPI of the monitor the tools' forms are on, set before the form is made.
+  int dpi = 96;
 
  private:
   ui::Rect screen_;

@@ -1,11 +1,12 @@
 #include "ui/sim/form.h"
 
+#include "ui/dpi.h"
 #include "ui/sim/desktop.h"
 
 namespace sim {
 
 namespace {
-// One text line of the forms' font.
+// One text line of the forms' font at 96 DPI.
 constexpr std::int32_t kLabelHeight = 13;
 }  // namespace
 
@@ -30,14 +31,14 @@ ui::Image& Form::AddImage(const ui::ImageSettings& settings) {
 
 ui::Label& Form::AddLabel(const ui::LabelSettings&) {
   label_ = std::make_unique<Label>();
-  label_height_ = kLabelHeight;
+  label_height_ = ui::ScaleToDpi(kLabelHeight, desktop_.dpi);
   Layout();
   return *label_;
 }
 
 ui::Button& Form::AddButton(const ui::ButtonSettings& settings) {
   button_ = std::make_unique<Button>();
-  button_height_ = settings.Height;
+  button_height_ = ui::ScaleToDpi(settings.Height, desktop_.dpi);
   Layout();
   return *button_;
 }

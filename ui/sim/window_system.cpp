@@ -179,9 +179,22 @@ ui::Color WindowSystem::ContextPixel(ui::WindowHandle window, bool whole, std::i
   if (window == kDesktopWindow) return ScreenPixel(screen.left + x, screen.top + y);
   const TargetWindow& target = Get(window);
   if (whole) return OwnPixel(target, Outer(target).left + x, Outer(target).top + y);
-  // A client-area context ends at the client area.
+  // A client-area context ends at the client area, or at the smaller surface of a window the
+  // system stretches, whose pixel stands for several of the screen's.
   const ui::Rect& c = target.Client;
-  return Inside({0, 0, c.Width(), c.Height()}, x, y) ? ClientPixel(target, x, y) : ui::clBlack;
+  const bool stretched = target.Awareness && *target.Awareness != DpiAwareness::PerMonitorAware &&
+                         target.Dpi && target.MonitorDpi && *target.Dpi != *target.MonitorDpi;
+  if (!stretched) {
+    return Inside({0, 0, c.Width(), c.Height()}, x, y) ? ClientPixel(target, x, y) : ui::clBlack;
+  }
+  const auto to_screen = [&](std::int32_t v) {
+    return static_cast<std::int32_t>(std::int64_t{v} * *target.MonitorDpi / *target.Dpi);
+  };
+  const auto to_surface = [&](std::int32_t v) {
+    return static_cast<std::int32_t>(std::int64_t{v} * *target.Dpi / *target.MonitorDpi);
+  };
+  if (!Inside({0, 0, to_surface(c.Width()), to_surface(c.Height())}, x, y)) return ui::clBlack;
+  return ClientPixel(target, to_screen(x), to_screen(y));
 }
 
 bool WindowSystem::GetCursorInfo(ui::CursorInfo& info) {

@@ -55,6 +55,13 @@ struct TargetWindow {
   std::int64_t ClosesAt = std::numeric_limits<std::int64_t>::max();
   // Pixels that change with the virtual time; when set, they are shown instead of Paint's.
   std::function<ui::Color(std::int64_t now, std::int32_t x, std::int32_t y)> PaintAt;
+
+  // Scaling, each as the system reports it (nothing: it cannot say). A window that does not scale
+  // itself per monitor and draws at another DPI than its monitor's is stretched on the screen, and
+  // its own device context holds its surface at its own DPI.
+  std::optional<ui::WindowSystem::DpiAwareness> Awareness;
+  std::optional<int> Dpi = 96;
+  std::optional<int> MonitorDpi = 96;
 };
 
 // One click given with real input.
@@ -157,6 +164,13 @@ class WindowSystem : public ui::WindowSystem {
   bool read_screen_fails = false;
   // How many times the screen was read.
   int screen_reads = 0;
+
+  // --- Scaling for the monitor.
+  std::optional<DpiAwareness> WindowDpiAwareness(ui::WindowHandle window) override {
+    return Get(window).Awareness;
+  }
+  std::optional<int> WindowDpi(ui::WindowHandle window) override { return Get(window).Dpi; }
+  std::optional<int> MonitorDpi(ui::WindowHandle window) override { return Get(window).MonitorDpi; }
 
  private:
   bool Open(const TargetWindow& window) const;

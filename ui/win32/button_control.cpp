@@ -6,7 +6,8 @@
 namespace win32 {
 
 ButtonControl::ButtonControl(FormWindow& form, const ui::ButtonSettings& settings)
-    : window_(::CreateWindowExA(0, "BUTTON", settings.Caption.c_str(),
+    : form_(form),
+      window_(::CreateWindowExA(0, "BUTTON", settings.Caption.c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                                 form.Handle(), nullptr, ::GetModuleHandleA(nullptr), nullptr)),
       align_(settings.Align),
@@ -15,6 +16,12 @@ ButtonControl::ButtonControl(FormWindow& form, const ui::ButtonSettings& setting
   ::SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   // First in the tab order.
   ::SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int ButtonControl::AlignedHeight() const { return form_.Scale(height_); }
+
+void ButtonControl::FormFontChanged() {
+  ::SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font()), TRUE);
 }
 
 void ButtonControl::Notify(WORD code) {

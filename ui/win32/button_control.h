@@ -15,13 +15,15 @@ class ButtonControl : public ui::Button, public ChildControl {
 
   HWND ControlWindow() const override { return window_; }
   ui::Align Alignment() const override { return align_; }
-  int AlignedHeight() const override { return height_; }
+  int AlignedHeight() const override;
   void Notify(WORD code) override;
+  void FormFontChanged() override;
 
  private:
+  FormWindow& form_;
   HWND window_;
   ui::Align align_;
-  int height_;
+  int height_;  // as designed, at 96 DPI
 };
 
 }  // namespace win32

@@ -16,6 +16,8 @@ class ChildControl {
   virtual int AlignedHeight() const = 0;
   // A WM_COMMAND notification code the control sent its form.
   virtual void Notify(WORD code) = 0;
+  // The form's font changed with its DPI: what the control shows in it must follow.
+  virtual void FormFontChanged() {}
   // The form is about to hide: whatever the control shows outside it must go too.
   virtual void FormHiding() {}
   // The form object is going: destroying the windows still sends messages (the mouse capture given

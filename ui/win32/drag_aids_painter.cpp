@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/dpi.h"
 #include "ui/win32/handles.h"
 
 namespace win32 {
@@ -30,6 +31,7 @@ void PaintLoupe(HDC dc, const ui::DragAidsLayout& aids, const DibBitmap* picture
   ::FillRect(dc, &inside, background);
   // The part of the pixels around the pointer that lies on the picture, each a square.
   const int half = ui::kLoupePixels / 2;
+  const int zoom = aids.LoupeZoom;
   const ui::Point first{aids.Pointer.x - half, aids.Pointer.y - half};
   if (picture) {
     const RECT source{std::max(first.x, 0), std::max(first.y, 0),
@@ -37,16 +39,15 @@ void PaintLoupe(HDC dc, const ui::DragAidsLayout& aids, const DibBitmap* picture
                       std::min(first.y + ui::kLoupePixels, picture->Height())};
     if (source.left < source.right && source.top < source.bottom) {
       ::SetStretchBltMode(dc, COLORONCOLOR);
-      ::StretchBlt(dc, inside.left + (source.left - first.x) * ui::kLoupeZoom,
-                   inside.top + (source.top - first.y) * ui::kLoupeZoom,
-                   (source.right - source.left) * ui::kLoupeZoom,
-                   (source.bottom - source.top) * ui::kLoupeZoom, picture->Dc(), source.left,
-                   source.top, source.right - source.left, source.bottom - source.top, SRCCOPY);
+      ::StretchBlt(dc, inside.left + (source.left - first.x) * zoom,
+                   inside.top + (source.top - first.y) * zoom, (source.right - source.left) * zoom,
+                   (source.bottom - source.top) * zoom, picture->Dc(), source.left, source.top,
+                   source.right - source.left, source.bottom - source.top, SRCCOPY);
     }
   }
-  const int cell = half * ui::kLoupeZoom;
-  InvertFrame(dc, {inside.left + cell, inside.top + cell, inside.left + cell + ui::kLoupeZoom,
-                   inside.top + cell + ui::kLoupeZoom});
+  const int cell = half * zoom;
+  InvertFrame(dc, {inside.left + cell, inside.top + cell, inside.left + cell + zoom,
+                   inside.top + cell + zoom});
 }
 
 void PaintReadout(HDC dc, const ui::DragAidsLayout& aids, HFONT font) {
@@ -62,12 +63,13 @@ void PaintReadout(HDC dc, const ui::DragAidsLayout& aids, HFONT font) {
 
 }  // namespace
 
-ui::Size MeasureReadout(HWND control, HFONT font, const std::string& text) {
+ui::Size MeasureReadout(HWND control, HFONT font, int dpi, const std::string& text) {
   WindowDc dc(control, ::GetDC(control));
   SelectedObject use_font(dc.Get(), font);
   SIZE extent{};
   ::GetTextExtentPoint32A(dc.Get(), text.c_str(), int(text.size()), &extent);
-  return {extent.cx + 2 * (kReadoutMarginX + 1), extent.cy + 2 * (kReadoutMarginY + 1)};
+  return {extent.cx + 2 * (ui::ScaleToDpi(kReadoutMarginX, dpi) + 1),
+          extent.cy + 2 * (ui::ScaleToDpi(kReadoutMarginY, dpi) + 1)};
 }
 
 void PaintDragAids(HDC dc, const ui::DragAidsLayout& aids, const DibBitmap* picture,

@@ -8,8 +8,8 @@
 
 namespace win32 {
 
-// The readout's box for the text in the font: the text, a margin and a frame.
-ui::Size MeasureReadout(HWND control, HFONT font, const std::string& text);
+// The readout's box for the text in the font: the text, a margin for the DPI and a frame.
+ui::Size MeasureReadout(HWND control, HFONT font, int dpi, const std::string& text);
 
 // picture may be null (nothing captured yet); background shows where the picture does not reach.
 void PaintDragAids(HDC dc, const ui::DragAidsLayout& aids, const DibBitmap* picture,

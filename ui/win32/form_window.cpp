@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "ui/dpi.h"
 #include "ui/pointer_keys.h"
 #include "ui/win32/button_control.h"
 #include "ui/win32/colors.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/image_control.h"
 #include "ui/win32/label_control.h"
 #include "ui/win32/shift_state.h"
@@ -35,9 +37,9 @@ WindowPlace InitialPlace(const ui::FormSettings& settings) {
   return {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
 }
 
-HFONT CreateFormFont(const ui::FontSettings& font) {
-  return ::CreateFontA(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+HFONT CreateFormFont(const ui::FontSettings& font, int dpi) {
+  return ::CreateFontA(ui::ScaleToDpi(font.Height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
 }
 
@@ -56,12 +58,13 @@ FormWindow::FormWindow(App& app, const ui::FormSettings& settings)
       maximized_(settings.Maximized),
       key_preview_(settings.KeyPreview),
       background_(::CreateSolidBrush(ToColorRef(settings.Color))),
-      font_(CreateFormFont(settings.Font)),
-      font_colour_(ToColorRef(settings.Font.Color)),
-      text_height_(LineHeight(font_.Get())) {
+      font_settings_(settings.Font),
+      font_colour_(ToColorRef(settings.Font.Color)) {
   RegisterWindowClass(kClassName, 0);
   CreateHandle(kClassName, 0, StyleOf(settings), InitialPlace(settings), nullptr,
                settings.Caption.c_str());
+  // The window first, so that its monitor is known.
+  UseDpi(DrawingDpi(Handle()));
   app.AddForm(*this);
 }
 
@@ -153,6 +156,28 @@ bool FormWindow::PreviewKey(MSG& message) {
   return false;
 }
 
+void FormWindow::UseDpi(int dpi) {
+  dpi_ = dpi;
+  // The old font stays until every control has been given the new one.
+  const GdiObject<HFONT> old_font(font_.Release());
+  font_.Reset(CreateFormFont(font_settings_, dpi_));
+  text_height_ = LineHeight(font_.Get());
+  for (const auto& control : controls_) control->FormFontChanged();
+}
+
+void FormWindow::DpiChanged(int dpi, const RECT& suggested) {
+  UseDpi(dpi);
+  // The system's place keeps the window where the person moved it, at the new monitor's size; a
+  // maximised window is the system's to place.
+  if (!::IsZoomed(Handle())) {
+    ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  Realign();
+  ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void FormWindow::Realign() {
   RECT client{};
   ::GetClientRect(Handle(), &client);
@@ -183,6 +208,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) 
     }
     case WM_SIZE:
       Realign();
+      return 0;
+    case WM_DPICHANGED:
+      DpiChanged(HIWORD(w_param), *reinterpret_cast<const RECT*>(l_param));
       return 0;
     case WM_CLOSE:  // Alt+F4, the task bar and the system menu come this way
       Close();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/dpi.h"
 #include "ui/form.h"
 #include "ui/win32/app.h"
 #include "ui/win32/bound_window.h"
@@ -34,6 +35,10 @@ class FormWindow : public ui::Form, public BoundWindow {
   // posted to (its controls' only with KeyPreview); true when the handler took the key away.
   static bool PreviewKey(MSG& message);
 
+  // The DPI of the monitor the form is on, and a size designed at 96 DPI at it.
+  int Dpi() const { return dpi_; }
+  int Scale(int designed) const { return ui::ScaleToDpi(designed, dpi_); }
+  // The form's font at its DPI.
   HFONT Font() const { return font_.Get(); }
   COLORREF FontColour() const { return font_colour_; }
   // One line of text in the form's font.
@@ -46,14 +51,20 @@ class FormWindow : public ui::Form, public BoundWindow {
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
   template <class Control>
   Control& Add(std::unique_ptr<Control> control);
+  // The font and the text's height at the DPI, given to the controls.
+  void UseDpi(int dpi);
+  // The form moved to a monitor of another DPI, or that monitor's scale changed.
+  void DpiChanged(int dpi, const RECT& suggested);
 
   bool maximized_;
   // The designed window state is for the first show; after that the person's own state stays.
   bool shown_before_ = false;
   bool key_preview_;
   GdiObject<HBRUSH> background_;
-  GdiObject<HFONT> font_;
+  ui::FontSettings font_settings_;
   COLORREF font_colour_;
+  int dpi_ = ui::kDesignDpi;
+  GdiObject<HFONT> font_;
   int text_height_ = 0;
   std::vector<std::unique_ptr<ChildControl>> controls_;
 };

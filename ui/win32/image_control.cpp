@@ -19,9 +19,11 @@ ImageControl::ImageControl(FormWindow& form, const ui::ImageSettings& settings)
       form_(form),
       align_(settings.Align),
       hint_(settings.Hint),
-      aids_([this](const std::string& text) {
-        return MeasureReadout(Handle(), form_.Font(), text);
-      }) {
+      aids_(
+          [this](const std::string& text) {
+            return MeasureReadout(Handle(), form_.Font(), form_.Dpi(), text);
+          },
+          [this] { return form_.Dpi(); }) {
   RegisterWindowClass(kClassName, 0);
   CreateHandle(kClassName, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, WindowPlace{}, form.Handle(),
                nullptr);

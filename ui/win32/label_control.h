@@ -23,6 +23,7 @@ class LabelControl : public ui::Label, public ChildControl, private BoundWindow 
   ui::Align Alignment() const override { return align_; }
   int AlignedHeight() const override;
   void Notify(WORD) override {}
+  void FormFontChanged() override { ::InvalidateRect(Handle(), nullptr, FALSE); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;

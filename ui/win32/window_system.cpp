@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/win32/dib_bitmap.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/text.h"
 
 namespace win32 {
@@ -357,6 +358,19 @@ bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
   picture.Reuse(area.Width(), area.Height());
   std::memcpy(picture.Bytes.data(), bits, picture.Bytes.size());
   return true;
+}
+
+std::optional<ui::WindowSystem::DpiAwareness> WindowSystem::WindowDpiAwareness(
+    ui::WindowHandle window) {
+  return win32::WindowDpiAwareness(ToHwnd(window));
+}
+
+std::optional<int> WindowSystem::WindowDpi(ui::WindowHandle window) {
+  return win32::WindowDpi(ToHwnd(window));
+}
+
+std::optional<int> WindowSystem::MonitorDpi(ui::WindowHandle window) {
+  return win32::MonitorDpi(ToHwnd(window));
 }
 
 }  // namespace win32

@@ -92,6 +92,11 @@ class WindowSystem : public ui::WindowSystem {
   bool WindowExists(ui::WindowHandle window) override;
   ui::Rect ScreenArea() override;
   bool ReadScreen(const ui::Rect& area, ui::Picture& picture) override;
+
+  // --- Scaling for the monitor.
+  std::optional<DpiAwareness> WindowDpiAwareness(ui::WindowHandle window) override;
+  std::optional<int> WindowDpi(ui::WindowHandle window) override;
+  std::optional<int> MonitorDpi(ui::WindowHandle window) override;
 };
 
 }  // namespace win32
