@@ -18,6 +18,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 # The DLLs every Windows has; the C++ runtime must be inside the program.
 system_dlls='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|user32)\.dll$'
+# Calls that only newer Windows has: looked up while the program runs, so that it still starts on a
+# system without them, never imported.
+newer_calls='GetWindowDpiAwarenessContext|GetAwarenessFromDpiAwarenessContext|GetDpiForWindow|GetDpiForMonitor'
 
 check() {  # check NAME VERSION SUBSYSTEM
   local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll subsystem_number
@@ -38,6 +41,10 @@ check() {  # check NAME VERSION SUBSYSTEM
     while read -r dll; do
       grep -qiE "$system_dlls" <<<"$dll" || problems+=("needs $dll")
     done < <(sed -nE 's/^[[:space:]]*DLL Name: (.*)$/\1/p' <<<"$headers")
+    local call
+    for call in $(grep -owE "$newer_calls" <<<"$headers" | sort -u); do
+      problems+=("imports $call, which older Windows lacks")
+    done
 
     local resources
     resources=$(wrestool -l "$exe")
