@@ -201,8 +201,8 @@ def main():
     suites = [first_build]
     if first_build.tally[1] == 0:
         display = lambda offset: {"ZP_DISPLAY_FIRST": str(first + offset)}  # noqa: E731
-        unit = lambda name: TestSuite(  # noqa: E731
-            name, WINE_ENV + ["--tag", "units", "--", "sh", "-c",
+        unit = lambda name, *options: TestSuite(  # noqa: E731
+            name, WINE_ENV + ["--tag", "units", *options, "--", "sh", "-c",
                               f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
             1200, count_gtest, display(5))
         computing = [
@@ -223,6 +223,8 @@ def main():
             unit("win32_tests"),
             unit("label_form_tests"),
             unit("zonepick_form_tests"),
+            # On a display Wine scales to 150 %, in a prefix of its own.
+            unit("scaled_display_tests", "--dpi", "144"),
             TestSuite("e2e", [PYTHON, "tests/e2e/run.py"], 1800, count_summary, display(0)),
         ]
         waiting[0].before, waiting[0].after = full_disk, unmount_full_disk

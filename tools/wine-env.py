@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs a command with an X display and a Wine prefix of this checkout, then takes both down:
-  tools/wine-env.py [--screen WxHxD] [--tag NAME] [--use-display] [COMMAND ARGS...]
+  tools/wine-env.py [--screen WxHxD] [--tag NAME] [--dpi N] [--use-display] [COMMAND ARGS...]
 Without a command it starts an interactive bash. The command finds DISPLAY, WINEPREFIX, ZP_WINE
 (the loader to run .exe files with), ZP_WINE_ARCH, ZP_WIN_BUILD (the build whose .exe files
 ZP_WINE runs), ZP_ROOT and ZP_PRIVATE_DISPLAY (1 when the display is our own Xvfb) in its
-environment; the exit code is the command's."""
+environment; the exit code is the command's. --dpi gives a prefix of its own whose display Wine
+scales to N DPI (144: 150 %)."""
 
 import argparse
 import os
@@ -20,6 +21,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--screen")
     parser.add_argument("--tag")
+    parser.add_argument("--dpi", type=int)
     parser.add_argument("--use-display", action="store_true", default=None,
                         help="keep $DISPLAY when a server answers there")
     parser.add_argument("command", nargs=argparse.REMAINDER)
@@ -28,7 +30,7 @@ def main():
     say = lambda line: print(line, file=sys.stderr, flush=True)  # noqa: E731
     try:
         with Environment(screen=options.screen, use_display=options.use_display, tag=options.tag,
-                         say=say) as environment:
+                         dpi=options.dpi, say=say) as environment:
             command = options.command or ["bash", "-i"]
             if command[0] == "--":
                 command = command[1:]

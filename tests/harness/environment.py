@@ -5,7 +5,8 @@ the shell (tools/wine-env.py runs a command inside one).
 Settings (environment): ZP_USE_DISPLAY=1 keeps the caller's $DISPLAY when a server answers there;
 ZP_DISPLAY_FIRST (default 90) is the first display number tried for a private Xvfb; ZP_SCREEN
 (default 1280x1024x24); ZP_WINE_ARCH=win32|win64 chooses the build; ZP_WINEPREFIX names the
-prefix (default build/wineprefix-<arch>[-<tag>])."""
+prefix (default build/wineprefix-<arch>[-<tag>][-dpi<dpi>]). A DPI gives a prefix whose display is
+scaled to it."""
 
 import os
 import signal
@@ -23,10 +24,10 @@ def stop_on_termination():
 
 
 class Environment:
-    def __init__(self, screen=None, use_display=None, tag=None, display_first=None, say=print):
+    def __init__(self, screen=None, use_display=None, tag=None, display_first=None, dpi=None, say=print):
         self.display = Display(screen or os.environ.get("ZP_SCREEN", "1280x1024x24"), display_first)
         self.use_display = (os.environ.get("ZP_USE_DISPLAY") == "1") if use_display is None else use_display
-        self.wine = Wine(tag=tag, say=say)
+        self.wine = Wine(tag=tag, dpi=dpi, say=say)
         self.say = say
         self.private_display = False
 

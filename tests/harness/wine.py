@@ -4,7 +4,9 @@ The prefix is made once (about 20 s) and reused by later runs; a prefix for a ru
 one (a tag) is a copy of the plain one, made in a moment. Every prefix has Wine draw the windows'
 own frames (HKCU\\Software\\Wine\\X11 Driver, Managed=N): with no window manager on the display,
 a window managed by nobody takes about 2 s to hide or show, one that Wine frames itself about
-0.1 s, and it has its caption, frame and close box as on Windows."""
+0.1 s, and it has its caption, frame and close box as on Windows. A prefix for a scaled display
+(a DPI) has Wine's LogPixels set to it as well, which every program started there reads at its
+start."""
 
 import errno
 import os
@@ -72,13 +74,15 @@ def _pick_arch():
 
 
 class Wine:
-    def __init__(self, tag=None, say=print):
+    def __init__(self, tag=None, dpi=None, say=print):
         self.arch, self.why = _pick_arch()
         self.loader = _loader_for(self.arch)
         self.build = os.path.join(ROOT, "build", self.arch)
         self.plain_prefix = os.path.join(ROOT, "build", f"wineprefix-{self.arch}")
         self.prefix = os.environ.get("ZP_WINEPREFIX") or (
-            self.plain_prefix + (f"-{tag}" if tag else ""))
+            self.plain_prefix + (f"-{tag}" if tag else "") + (f"-dpi{dpi}" if dpi else ""))
+        self.dpi = dpi
+        self.settings = PREFIX_SETTINGS + (f"LogPixels={dpi}\n" if dpi else "")
         self.server = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
         self.running = False
         self.say = say
@@ -108,10 +112,10 @@ class Wine:
                               stderr=subprocess.DEVNULL, timeout=timeout).returncode
 
     @staticmethod
-    def _ready(prefix):
+    def _ready(prefix, settings=PREFIX_SETTINGS):
         try:
             with open(os.path.join(prefix, MARKER), encoding="utf-8") as marker:
-                return marker.read() == PREFIX_SETTINGS
+                return marker.read() == settings
         except OSError:
             return False
 
@@ -119,7 +123,7 @@ class Wine:
         """Makes the prefix when it is not there yet, then starts its server for the whole run, so
         that each program starts without booting one."""
         env = {**os.environ, **display_env, **self.env()}
-        if not self._ready(self.prefix):
+        if not self._ready(self.prefix, self.settings):
             shutil.rmtree(self.prefix, ignore_errors=True)
             os.makedirs(os.path.dirname(self.prefix), exist_ok=True)
             if self.prefix != self.plain_prefix and self._ready(self.plain_prefix):
@@ -139,6 +143,15 @@ class Wine:
                 self._expect_unmanaged()
                 with open(os.path.join(self.prefix, MARKER), "w", encoding="utf-8") as marker:
                     marker.write(PREFIX_SETTINGS)
+            if self.dpi:
+                status = self._run(env, self.loader, "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                                   "LogPixels", "/t", "REG_DWORD", "/d", str(self.dpi), "/f")
+                if status != 0:
+                    raise Failure(f"setting LogPixels={self.dpi} in the prefix {self.prefix} failed "
+                                  f"(reg add ended with exit code {status})")
+                self._run(env, self.server, "-w", timeout=120)
+                with open(os.path.join(self.prefix, MARKER), "w", encoding="utf-8") as marker:
+                    marker.write(self.settings)
         # The server keeps the output it was started with, so it gets none of ours.
         self._run(env, self.server, "-p")
         self.running = True
