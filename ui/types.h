@@ -47,6 +47,19 @@ constexpr KeyCode kKeyUp = 38;
 constexpr KeyCode kKeyRight = 39;
 constexpr KeyCode kKeyDown = 40;
 
+// A key pressed with the modifiers held around it.
+struct KeyStroke {
+  KeyCode Key = 0;
+  bool Ctrl = false;
+  bool Alt = false;
+  bool Shift = false;
+  bool Win = false;
+  friend bool operator==(const KeyStroke& a, const KeyStroke& b) {
+    return a.Key == b.Key && a.Ctrl == b.Ctrl && a.Alt == b.Alt && a.Shift == b.Shift &&
+           a.Win == b.Win;
+  }
+};
+
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 // Modifier keys and held mouse buttons at the time of an event.

@@ -147,6 +147,15 @@ class WindowSystem {
   virtual std::optional<int> WindowDpi(WindowHandle window) = 0;
   // The DPI of the monitor the window is on (the nearest, when it is on none).
   virtual std::optional<int> MonitorDpi(WindowHandle window) = 0;
+
+  // --- Typing with real input into the window in front
+  // Each call types one thing and then waits until the thread of taker (the window the caller
+  // expects in front) has taken it, since input still queued goes to whichever window is in front
+  // when it is read. False when the system refused the input or the thread did not take it.
+  // The character as itself, whatever the keyboard layout; a code point beyond 16 bits too.
+  virtual bool TypeCharacter(WindowHandle taker, std::uint32_t character) = 0;
+  // The key pressed and released with its modifiers held around it.
+  virtual bool PressKey(WindowHandle taker, const KeyStroke& key) = 0;
 };
 
 }  // namespace ui

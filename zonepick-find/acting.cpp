@@ -25,26 +25,76 @@ void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
 }
 
 void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+  const std::string where =
+      "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
   const std::string at =
-      "(" + std::to_string(found.CentreX()) + ", " + std::to_string(found.CentreY()) + ")";
+      (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
   };
   const ui::WindowHandle under =
-      fits(found.CentreX()) && fits(found.CentreY())
-          ? windows.TopLevelWindowAt({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())})
+      fits(found.PointX()) && fits(found.PointY())
+          ? windows.TopLevelWindowAt({std::int32_t(found.PointX()), std::int32_t(found.PointY())})
           : 0;
   if (under == 0) {
-    throw Failure{kActionFailed, "the region's centre " + at + " is on no window"};
+    throw Failure{kActionFailed, at + " is on no window"};
   }
   if (under != found.Window) {
-    throw Failure{kActionFailed, "another window covers the region's centre " + at + ": \"" +
+    throw Failure{kActionFailed, "another window covers " + at + ": \"" +
                                      common::ComparableTitle(windows, under) + "\""};
   }
   RequireInputReaches(windows, found);
-  if (!windows.Click({std::int32_t(found.CentreX()), std::int32_t(found.CentreY())}, options.Button,
+  if (!windows.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, options.Button,
                      options.Clicks)) {
-    throw Failure{kActionFailed, "Windows refused the click at " + at};
+    throw Failure{kActionFailed, "Windows refused the click at " + where};
+  }
+}
+
+// --- Typing
+
+namespace {
+
+std::string Counted(std::size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+  if (options.Input.empty()) return;
+  RequireInputReaches(windows, found);
+  std::size_t characters = 0;
+  std::size_t keys = 0;
+  const auto sent = [&] {
+    return Counted(characters, "character") + " and " + Counted(keys, "key") + " sent";
+  };
+  // Each piece of input goes to the window in front when it is read; once another window took the
+  // front, nothing more may go.
+  const auto require_in_front = [&] {
+    const ui::WindowHandle front = windows.ForegroundWindow();
+    if (front == found.Window) return;
+    throw Failure{kActionFailed,
+                  "typing stopped after " + sent() + ": " +
+                      (front == 0 ? std::string("no window is in front any more")
+                                  : "\"" + common::ComparableTitle(windows, front) +
+                                        "\" took the front")};
+  };
+  const auto refused = [&] {
+    return Failure{kActionFailed, "typing stopped after " + sent() +
+                                      ": Windows refused the input, or the window did not take it"};
+  };
+  for (const InputStep& step : options.Input) {
+    if (step.IsKey) {
+      require_in_front();
+      if (!windows.PressKey(found.Window, step.Key)) throw refused();
+      ++keys;
+      continue;
+    }
+    for (const char32_t character : step.Text) {
+      require_in_front();
+      if (!windows.TypeCharacter(found.Window, std::uint32_t(character))) throw refused();
+      ++characters;
+    }
   }
 }

@@ -12,6 +12,12 @@
 // the input is then given as before, rather than a working script stopped on a guess.
 void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found);
 
-// Clicks the region's centre as the options say; throws Failure (kActionFailed) when the point is
-// on no window or on another one, the window takes no input, or the system refused the input.
+// Clicks the region's centre, or the point --at names, as the options say; throws Failure
+// (kActionFailed) when the point is on no window or on another one, the window takes no input, or
+// the system refused the input.
 void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options);
+
+// Types each --type and presses each --key in their order, one character or key at a time, each
+// only while the window found is in front; throws Failure (kActionFailed) when the window takes no
+// input, or saying how much went when another window took the front or the input was refused.
+void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options);

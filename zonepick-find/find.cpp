@@ -6,6 +6,7 @@
 
 #include "zonepick-find/acting.h"
 #include "zonepick-find/activation.h"
+#include "zonepick-find/click_point.h"
 #include "zonepick-find/failure.h"
 #include "zonepick-find/finding.h"
 #include "zonepick-find/looking.h"
@@ -37,6 +38,12 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
   if (options.Wait == FindOptions::Until::Looks) {
     reference = ReadReference(images, files, options.Reference, region);
   }
+  PointOffset at;
+  try {
+    at = OffsetInRegion(options.At, region.Width, region.Height);
+  } catch (const BadClickPoint& error) {
+    throw Failure{kBadInput, error.what()};
+  }
   const ui::WindowHandle window = FindTheWindow(console, windows, region, options);
   if (options.BringsToFront()) {
     BringToFront(console, windows, window);
@@ -56,8 +63,11 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
     throw Failure{kLookNotReached,
                   look.Message + (options.SaveImage && !look.Last ? "; nothing was saved" : "")};
   }
-  const FoundRegion found = Locate(windows, window, region);
+  FoundRegion found = Locate(windows, window, region);
+  found.AtX = at.X;
+  found.AtY = at.Y;
   if (options.Click) ClickRegion(windows, found, options);
+  TypeInput(windows, found, options);
   PrintLine(console, options.Format, found);
   return kFound;
 }

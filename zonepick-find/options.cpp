@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "zonepick-find/code_points.h"
+#include "zonepick-find/key_names.h"
 #include "zonepick-find/output_format.h"
 #include "zonepick-find/whole_number.h"
 
@@ -163,6 +165,27 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
       }
       options.Tolerance = int(*tolerance);
       options.ToleranceGiven = true;
+      // --- The point clicked, and what is typed after the click
+    } else if (name == "--at") {
+      try {
+        options.At = ParseClickPoint(value());
+      } catch (const BadClickPoint& error) {
+        throw BadCommandLine(error.what());
+      }
+    } else if (name == "--type") {
+      // The exact text: the code page's would type look-alikes for what lies outside it.
+      InputStep text;
+      text.Text = CodePoints(file_value().Exact);
+      options.Input.push_back(text);
+    } else if (name == "--key") {
+      InputStep key;
+      key.IsKey = true;
+      try {
+        key.Key = ParseKeyName(value());
+      } catch (const BadKeyName& error) {
+        throw BadCommandLine("--key: " + std::string(error.what()));
+      }
+      options.Input.push_back(key);
     } else {
       throw BadCommandLine("there is no option " + arguments[i].Shown);
     }
@@ -189,7 +212,8 @@ std::string FindUsage() {
          "                  what to print instead of \"%x %y %w %h\"; placeholders:\r\n"
          "                  %x %y    the region's top-left corner on the screen\r\n"
          "                  %w %h    the region's width and height\r\n"
-         "                  %cx %cy  the region's centre on the screen\r\n"
+         "                  %cx %cy  the point clicked on the screen: the region's\r\n"
+         "                           centre, or the point --at names\r\n"
          "                  %ox %oy  the window's client area origin on the screen\r\n"
          "                  %i       the window's handle, in decimal\r\n"
          "                  %p       the window's process id\r\n"
@@ -201,7 +225,15 @@ std::string FindUsage() {
          "  --first         when several windows match, take the one in front\r\n"
          "  --activate      restore the window when minimised and bring it to the front\r\n"
          "  --click, --click=left|right|middle|double\r\n"
-         "                  activate, then click the region's centre (left when not named)\r\n"
+         "                  activate, then click the region's centre or --at's point\r\n"
+         "                  (left when not named)\r\n"
+         "  --at X,Y        the point --click clicks and %cx %cy print, from the region's\r\n"
+         "                  top-left corner: in pixels (5,12) or in percent (10%,50%)\r\n"
+         "  --type TEXT     activate, then type TEXT after the click\r\n"
+         "  --key KEYS      activate, then press a key after the click: enter, tab, esc,\r\n"
+         "                  space, backspace, delete, left, right, up, down, home, end,\r\n"
+         "                  pageup, pagedown, f1 to f24, a to z, 0 to 9, after any of\r\n"
+         "                  ctrl+ alt+ shift+ win+ (ctrl+s); each --type and --key in turn\r\n"
          "  --until-looks REF, --until-looks=REF\r\n"
          "                  wait until the region looks like REF, a PNG or BMP picture\r\n"
          "  --until-changes wait until the region differs from its first look\r\n"
@@ -221,8 +253,9 @@ std::string FindUsage() {
          "  3  several windows match, without --first\r\n"
          "  4  bad command line or region file\r\n"
          "  5  found, but the action failed: minimised without --activate, covered, waiting\r\n"
-         "     for a box of its own, run as administrator, or refused by Windows;\r\n"
-         "     or the region's picture could not be seen whole or saved\r\n"
+         "     for a box of its own, run as administrator, or refused by Windows; or the\r\n"
+         "     region's picture could not be seen whole or saved; or typing stopped\r\n"
+         "     because another window took the front\r\n"
          "  6  the region did not come to look as asked within --wait\r\n"
          "  7  the line could not be written to standard output\r\n"
          "  8  an internal error\r\n";

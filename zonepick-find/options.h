@@ -6,6 +6,14 @@
 
 #include "ui/files.h"
 #include "ui/types.h"
+#include "zonepick-find/click_point.h"
+
+// One --type or --key, in the command line's order: the characters of a --type, or a --key.
+struct InputStep {
+  std::u32string Text;
+  bool IsKey = false;
+  ui::KeyStroke Key;
+};
 
 struct FindOptions {
   bool Help = false;  // --help or /?: the usage, and nothing else
@@ -27,7 +35,13 @@ struct FindOptions {
   int StillMs = 0;  // --until-still
   bool SaveImage = false;
   ui::FileName ImageFile;  // --save-image: BMP when its name ends in ".bmp", PNG otherwise
-  bool BringsToFront() const { return Activate || Click; }
+
+  // Typing, as clicking, needs the window in front.
+  bool BringsToFront() const { return Activate || Click || !Input.empty(); }
+
+  // --- The point clicked, and what is typed after the click
+  ClickPoint At;
+  std::vector<InputStep> Input;
 };
 
 // A command line that names no file, an option we do not know, or a value an option cannot take.

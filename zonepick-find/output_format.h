@@ -19,9 +19,12 @@ struct FoundRegion {
   ui::ProcessId Process = 0;
   std::string Title;  // as compared with the region file's
 
-  // The pixel the region's middle falls on, rounded towards its top-left corner.
-  std::int64_t CentreX() const { return X + Width / 2; }
-  std::int64_t CentreY() const { return Y + Height / 2; }
+  // The point clicked, from the region's top-left corner: its middle, rounded towards that corner,
+  // unless --at names another.
+  std::int64_t AtX = 0;
+  std::int64_t AtY = 0;
+  std::int64_t PointX() const { return X + AtX; }
+  std::int64_t PointY() const { return Y + AtY; }
 };
 
 // A format's placeholder that is none of ours.
@@ -34,7 +37,7 @@ constexpr char kDefaultFormat[] = "%x %y %w %h";
 
 // The format with each placeholder replaced; throws BadFormat for an unknown one or a lone "%":
 //   %x %y    the region's top-left corner on the screen     %w %h   its width and height
-//   %cx %cy  its centre on the screen                       %ox %oy the client area's origin
+//   %cx %cy  the point clicked, on the screen              %ox %oy the client area's origin
 //   %i       the window's handle, in decimal                %p      its process id
 //   %t       its title as compared with the region file's   %%      a percent sign
 std::string FormatOutput(const std::string& format, const FoundRegion& found);

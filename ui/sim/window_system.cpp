@@ -282,4 +282,20 @@ bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
   return true;
 }
 
+// --- Typing with real input into the window in front
+
+bool WindowSystem::TypeCharacter(ui::WindowHandle, std::uint32_t character) {
+  if (input_fails) return false;
+  typed.push_back({foreground_, character, {}});
+  if (after_typed) after_typed();
+  return true;
+}
+
+bool WindowSystem::PressKey(ui::WindowHandle, const ui::KeyStroke& key) {
+  if (input_fails) return false;
+  typed.push_back({foreground_, 0, key});
+  if (after_typed) after_typed();
+  return true;
+}
+
 }  // namespace sim

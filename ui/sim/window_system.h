@@ -87,6 +87,16 @@ struct Cursor {
   bool IconInfoFails = false;
 };
 
+// One character or key given with real input, and the window in front that it went to.
+struct TypedInput {
+  ui::WindowHandle To = 0;
+  std::uint32_t Character = 0;  // 0: a key
+  ui::KeyStroke Key;
+  friend bool operator==(const TypedInput& a, const TypedInput& b) {
+    return a.To == b.To && a.Character == b.Character && a.Key == b.Key;
+  }
+};
+
 class WindowSystem : public ui::WindowSystem {
  public:
   explicit WindowSystem(Desktop& desktop) : desktop_(desktop) {}
@@ -171,6 +181,15 @@ class WindowSystem : public ui::WindowSystem {
   }
   std::optional<int> WindowDpi(ui::WindowHandle window) override { return Get(window).Dpi; }
   std::optional<int> MonitorDpi(ui::WindowHandle window) override { return Get(window).MonitorDpi; }
+
+  // --- Typing with real input into the window in front
+  // As on a real desktop, what is typed goes to the window in front when it is taken, whichever
+  // window the caller expected there; input_fails refuses it.
+  std::vector<TypedInput> typed;
+  // Called once each character or key was taken: a program reacting to it (one that opens a box).
+  std::function<void()> after_typed;
+  bool TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
+  bool PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
 
  private:
   bool Open(const TargetWindow& window) const;

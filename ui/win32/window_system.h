@@ -97,6 +97,10 @@ class WindowSystem : public ui::WindowSystem {
   std::optional<DpiAwareness> WindowDpiAwareness(ui::WindowHandle window) override;
   std::optional<int> WindowDpi(ui::WindowHandle window) override;
   std::optional<int> MonitorDpi(ui::WindowHandle window) override;
+
+  // --- Typing with real input into the window in front (typed_input.cpp)
+  bool TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
+  bool PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
 };
 
 }  // namespace win32

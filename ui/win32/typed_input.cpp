@@ -1,0 +1,101 @@
+// Typed input: one character or key per call, sent with SendInput and waited for until the
+// target's thread has read it.
+#include <vector>
+
+#include "ui/win32/window_system.h"
+
+namespace win32 {
+namespace {
+
+// How long the target's thread may take to read one piece of input before it counts as not taken.
+constexpr UINT kTakenTimeoutMs = 2000;
+
+INPUT KeyInput(WORD virtual_key, WORD scan, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+// The keys whose codes come with the extended flag, so that they are not taken for the numeric
+// keypad's.
+bool Extended(WORD key) {
+  switch (key) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END:
+    case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_LWIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Press(std::vector<INPUT>& inputs, WORD key, bool up) {
+  const WORD scan = WORD(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  inputs.push_back(KeyInput(key, scan, (up ? KEYEVENTF_KEYUP : 0) |
+                                           (Extended(key) ? KEYEVENTF_EXTENDEDKEY : 0)));
+}
+
+// No call tells whether another thread's input queue is empty. A message sent to its window is
+// handled each time the thread comes to read its queue, before the queue's next message is given
+// out, so the answer to the (n + 1)-th of such probes comes after the thread has read n messages.
+// Each press and each release is one message, and each press may post one character more: waiting
+// for that many probes is waiting until the thread has read and handled all that this input makes.
+bool WaitUntilTaken(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
+  std::size_t messages = inputs.size();
+  for (const INPUT& input : inputs) {
+    if (!(input.ki.dwFlags & KEYEVENTF_KEYUP)) ++messages;
+  }
+  for (std::size_t probe = 0; probe <= messages; ++probe) {
+    DWORD_PTR ignored = 0;
+    if (!::SendMessageTimeoutW(reinterpret_cast<HWND>(taker), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                               kTakenTimeoutMs, &ignored)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SendAndWait(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
+  // INPUT has no const in SendInput's signature, though the call only reads it.
+  std::vector<INPUT> sent = inputs;
+  if (::SendInput(UINT(sent.size()), sent.data(), sizeof(INPUT)) != sent.size()) return false;
+  return WaitUntilTaken(taker, inputs);
+}
+
+}  // namespace
+
+bool WindowSystem::TypeCharacter(ui::WindowHandle taker, std::uint32_t character) {
+  // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
+  // characters in a row; sent in one call so nothing comes between them.
+  std::vector<WORD> units;
+  if (character > 0xFFFF) {
+    units = {WORD(0xD800 + ((character - 0x10000) >> 10)),
+             WORD(0xDC00 + ((character - 0x10000) & 0x3FF))};
+  } else {
+    units = {WORD(character)};
+  }
+  std::vector<INPUT> inputs;
+  for (const WORD unit : units) {
+    inputs.push_back(KeyInput(0, unit, KEYEVENTF_UNICODE));
+    inputs.push_back(KeyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+  }
+  return SendAndWait(taker, inputs);
+}
+
+bool WindowSystem::PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) {
+  std::vector<WORD> held;
+  if (key.Ctrl) held.push_back(VK_CONTROL);
+  if (key.Alt) held.push_back(VK_MENU);
+  if (key.Shift) held.push_back(VK_SHIFT);
+  if (key.Win) held.push_back(VK_LWIN);
+  std::vector<INPUT> inputs;
+  for (const WORD modifier : held) Press(inputs, modifier, false);
+  Press(inputs, key.Key, false);
+  Press(inputs, key.Key, true);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) Press(inputs, *it, true);
+  return SendAndWait(taker, inputs);
+}
+
+}  // namespace win32
