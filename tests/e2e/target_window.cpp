@@ -1,5 +1,5 @@
 // e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
-//                 [--box BOX_TITLE] [--turns-after MS | --flickers-until MS]
+//                 [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] [--front-after N]
 //                 TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
@@ -21,6 +21,13 @@
 // With --turns-after MS, the top-left quadrant turns magenta MS ms after the start; with
 // --flickers-until MS, it shows another shade of blue every 50 ms until then and its own blue from
 // then on: a region that comes to look as a script waits for it to.
+// The clicks file also gets the keyboard input, in the order it arrived between the clicks:
+// "char XXXX" for each character (one UTF-16 unit in hex, so a character beyond U+FFFF comes as
+// two lines) and "key XX MODIFIERS" for each key pressed other than a modifier (its virtual key in
+// hex, and "ctrl+alt+shift+win" or the part of it held, "-" for none). With --front-after, once N
+// characters arrived it opens a window of its own in front, as a program that opens a box while a
+// script types; what that window receives goes to the file as "front char XXXX" and
+// "front key XX MODIFIERS".
 #include <windows.h>
 #include <shellapi.h>
 
@@ -28,6 +35,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/win32/handles.h"
@@ -41,6 +49,9 @@ constexpr UINT kActivated = WM_APP + 1;
 enum class WhenActive { Nothing, Hang, Minimise, Close };
 WhenActive when_active = WhenActive::Nothing;
 std::wstring clicks_file;
+const wchar_t kFrontClassName[] = L"ZonepickE2EFront";
+int front_after = -1;
+int characters = 0;
 
 // Quadrant colours, left to right then top to bottom; the scripts read them back as RRGGBB.
 const COLORREF kTopLeft = RGB(0, 0, 255);
@@ -106,17 +117,93 @@ void PaintQuadrants(HWND window) {
   EndPaint(window, &paint);
 }
 
-// Appended and closed each time, so a reader sees every line as soon as the click arrived.
-void RecordClick(const char* button, LPARAM l_param) {
+// Appended and closed each time, so a reader sees every line as soon as its input arrived.
+void RecordLine(const std::string& line) {
   if (clicks_file.empty()) return;
   FILE* file = _wfopen(clicks_file.c_str(), L"ab");
   if (!file) return;
-  std::fprintf(file, "%s %d %d\n", button, int(short(LOWORD(l_param))),
-               int(short(HIWORD(l_param))));
+  std::fprintf(file, "%s\n", line.c_str());
   std::fclose(file);
 }
 
+void RecordClick(const char* button, LPARAM l_param) {
+  RecordLine(std::string(button) + " " + std::to_string(int(short(LOWORD(l_param)))) + " " +
+             std::to_string(int(short(HIWORD(l_param)))));
+}
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%0*X", digits, value);
+  return text;
+}
+
+// Typed characters come as VK_PACKET and are recorded as the characters they become; modifiers
+// are recorded with the key they modify.
+bool RecordedKey(WPARAM key) {
+  return key != VK_PACKET && key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU &&
+         key != VK_LSHIFT && key != VK_RSHIFT && key != VK_LCONTROL && key != VK_RCONTROL &&
+         key != VK_LMENU && key != VK_RMENU && key != VK_LWIN && key != VK_RWIN;
+}
+
+// The modifiers as this thread's key state saw them when the key was read.
+std::string HeldModifiers() {
+  std::string held;
+  const std::pair<int, const char*> modifiers[] = {
+      {VK_CONTROL, "ctrl"}, {VK_MENU, "alt"}, {VK_SHIFT, "shift"}, {VK_LWIN, "win"}};
+  for (const auto& modifier : modifiers) {
+    const bool down = GetKeyState(modifier.first) < 0 ||
+                      (modifier.first == VK_LWIN && GetKeyState(VK_RWIN) < 0);
+    if (down) held += (held.empty() ? "" : "+") + std::string(modifier.second);
+  }
+  return held.empty() ? "-" : held;
+}
+
+// Records keyboard input; true when the message was one.
+bool RecordKeyboard(const char* prefix, UINT message, WPARAM w_param) {
+  if (message == WM_CHAR || message == WM_SYSCHAR) {
+    RecordLine(prefix + std::string("char ") + Hex(unsigned(w_param), 4));
+    return true;
+  }
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+    if (RecordedKey(w_param)) {
+      RecordLine(prefix + std::string("key ") + Hex(unsigned(w_param), 2) + " " + HeldModifiers());
+    }
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK FrontProc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
+  RecordKeyboard("front ", message, w_param);
+  return DefWindowProcW(window, message, w_param, l_param);
+}
+
+void OpenFrontWindow(HWND owner) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW window_class = {};
+  window_class.lpfnWndProc = FrontProc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  window_class.lpszClassName = kFrontClassName;
+  RegisterClassW(&window_class);
+  RECT place;
+  GetWindowRect(owner, &place);
+  // Not owned: a window of its own that takes the front, as another top-level window would.
+  const HWND front = CreateWindowExW(0, kFrontClassName, L"Zonepick E2E front",
+                                     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, place.left + 40,
+                                     place.top + 40, 200, 120, nullptr, nullptr, instance, nullptr);
+  ShowWindow(front, SW_SHOWNORMAL);
+  SetForegroundWindow(front);
+}
+
 LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
+  if (RecordKeyboard("", message, w_param)) {
+    if ((message == WM_CHAR || message == WM_SYSCHAR) && ++characters == front_after) {
+      OpenFrontWindow(window);
+    }
+    return DefWindowProcW(window, message, w_param, l_param);
+  }
   switch (message) {
     case WM_LBUTTONDOWN:
       RecordClick("left", l_param);
@@ -188,6 +275,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                (arguments[0] == L"--turns-after" || arguments[0] == L"--flickers-until")) {
       look = arguments[0] == L"--turns-after" ? Look::Turns : Look::Flickers;
       look_at_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
+    } else if (arguments.size() > 1 && arguments[0] == L"--front-after") {
+      front_after = int(std::wcstol(arguments[1].c_str(), nullptr, 10));
     } else if (!arguments.empty() && (arguments[0] == L"--topmost" || arguments[0] == L"--busy")) {
       (arguments[0] == L"--topmost" ? topmost : busy) = true;
       arguments.erase(arguments.begin());
@@ -201,7 +290,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MessageBoxW(nullptr,
                 L"usage: e2e_target [--when-active hang|minimise|close] [--record-clicks FILE] "
                 L"[--topmost] [--busy] [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] "
-                L"TITLE LEFT TOP WIDTH HEIGHT",
+                L"[--front-after N] TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;
   }

@@ -154,3 +154,19 @@ class Finder:
 
     def bad_command_line(self, what):
         return self.error(f"{what} (zonepick-find --help tells more)")
+
+    # --- the point clicked and what is typed
+
+    def outside(self, at, x, y, width, height):
+        return self.error(f"--at {at} is ({x}, {y}), outside the region of {width} x {height} pixels, "
+                          f"which run from (0, 0) to ({width - 1}, {height - 1})")
+
+    def typing_stopped(self, characters, keys, front_title):
+        counted = [f"{n} {what}{'' if n == 1 else 's'}" for n, what in ((characters, "character"), (keys, "key"))]
+        return self.error(f'typing stopped after {counted[0]} and {counted[1]} sent: "{front_title}" took the front')
+
+    def bad_key(self, name):
+        return self.bad_command_line(
+            f'--key: "{name}" is no key; keys are enter, tab, esc, space, backspace, delete, left, right, up, '
+            "down, home, end, pageup, pagedown, f1 to f24, a to z and 0 to 9, each after any of ctrl+, alt+, "
+            "shift+ and win+")

@@ -6,6 +6,10 @@ import os
 from .deadline import Failure, wait_until
 
 
+# The buttons of the click lines the target writes down.
+CLICKS = ("left", "right", "middle", "double")
+
+
 class Target:
     """e2e_target.exe, the window every grab is made from and zonepick-find finds again: a known
     class and title, its client area at a known place away from the screen's corner (a picture
@@ -14,20 +18,23 @@ class Target:
 
     when_active: "hang", "minimise" or "close" once it has been activated (a window that closes is
     shown without activation); record_clicks: it writes down every click on its client area
-    (clicks()); topmost: it stays above every other window; busy: it is shown without activation and
-    stops answering at once; box: the title of a box of its own that disables it and stands beside
-    it; look: ("turns-after", MS), the top-left quadrant turns TURNED MS ms after its start, or
-    ("flickers-until", MS), it changes every 50 ms until then and is blue after."""
+    (clicks()), and every character and key it reads (received()); topmost: it stays above every
+    other window; busy: it is shown without activation and stops answering at once; box: the title
+    of a box of its own that disables it and stands beside it; look: ("turns-after", MS), the
+    top-left quadrant turns TURNED MS ms after its start, or ("flickers-until", MS), it changes every
+    50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
+    window of its own in front (FRONT_TITLE)."""
 
     CLASS = "ZonepickE2ETarget"
     TITLE = "Zonepick E2E target"
     PLACE = (300, 200, 320, 240)
+    FRONT_TITLE = "Zonepick E2E front"
     # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
     TURNED = "FF00FF"
 
     def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False, box=None, look=None):
+                 busy=False, box=None, look=None, front_after=None):
         self.case = case
         self.title = title
         opened = case.targets
@@ -43,6 +50,7 @@ class Target:
         arguments += ["--topmost"] * topmost + ["--busy"] * busy + (["--box", box] if box else [])
         if look:
             arguments += [f"--{look[0]}", str(look[1])]
+        arguments += ["--front-after", str(front_after)] if front_after is not None else []
         self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
@@ -91,13 +99,21 @@ class Target:
 
     def clicks(self):
         """Every click it received so far, as (button, x, y) in client coordinates; button is
-        left, right, middle or double. The window makes its file before it shows: without one,
-        nothing recorded its clicks."""
+        left, right, middle or double."""
+        return [(button, int(x), int(y)) for button, x, y in
+                (line.split() for line in self.received() if line.split()[0] in CLICKS)]
+
+    def received(self):
+        """Every line it wrote down so far, in the order its input arrived: a click as "left X Y"
+        (clicks()); a character as "char XXXX", one UTF-16 unit in hex; a key other than a modifier as
+        "key XX MODIFIERS", its virtual key in hex and the modifiers held ("ctrl+shift", "-" for
+        none); what the window it opened in front received with "front " before it. The window makes
+        its file before it shows: without one, nothing recorded its input."""
         if not os.path.exists(self.clicks_file):
             raise Failure(f"the test window '{self.title}' keeps no record of its clicks "
                           f"({self.clicks_file} was never made)")
         with open(self.clicks_file, encoding="ascii") as f:
-            return [(button, int(x), int(y)) for button, x, y in (line.split() for line in f)]
+            return [line.rstrip("\n") for line in f]
 
 
 def region_bytes(identity, left=30, top=40, width=100, height=60):

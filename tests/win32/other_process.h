@@ -6,6 +6,7 @@
 
 #include "ui/win32/handles.h"
 #include "ui/win32/text.h"
+#include "ui/window_system.h"
 
 namespace test {
 
