@@ -31,6 +31,8 @@ from tests.harness.tools import names  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
 
 OUT = os.path.join(ROOT, "build", "bench")
+# How many characters the typing row types.
+TYPED_CHARACTERS = 1000
 
 
 class Bench:
@@ -140,6 +142,23 @@ class Bench:
             self.measure(case, "find/zonepick-find", "floor", self.program(case, "output_timer"),
                          self.repetitions, windows_path(self.program(case, "find_floor")))
 
+    def typing(self, case):
+        """zonepick-find typing 1,000 characters into the test window, from its start to its line,
+        against type_floor.exe, which brings the window to the front and types the same characters
+        the same way: one at a time, each read by the window's thread before the next."""
+        Target(case)
+        region = os.path.join(case.dir, "region.txt")
+        with open(region, "wb") as f:
+            f.write(Target.identity() + b"\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
+        text = "".join(chr(ord("a") + i % 26) for i in range(TYPED_CHARACTERS))
+        finder = windows_path(case.program("zonepick-find/zonepick-find.exe"))
+        for _ in range(self.runs):
+            self.measure(case, "type/zonepick-find", "tool", self.program(case, "output_timer"),
+                         self.repetitions, finder, "--type", text, windows_path(region))
+            self.measure(case, "type/zonepick-find", "floor", self.program(case, "output_timer"),
+                         self.repetitions, windows_path(self.program(case, "type_floor")), Target.CLASS,
+                         TYPED_CHARACTERS)
+
     def rss(self, case, process, series):
         """The resident memory of that Wine process, the Windows program itself, in MB."""
         try:
@@ -227,6 +246,8 @@ class Bench:
                      f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
         self.row("zonepick-find from its start to its line", "ms", "find/zonepick-find/output_ms/tool",
                  "find/zonepick-find/output_ms/floor", "ratio<=1.2")
+        self.row(f"zonepick-find typing {TYPED_CHARACTERS:,} characters, from its start to its line", "ms",
+                 "type/zonepick-find/output_ms/tool", "type/zonepick-find/output_ms/floor", "ratio<=1.2")
         self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
                  "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
         for tool in self.tools:
@@ -269,6 +290,7 @@ def main():
         suite.run("bench-look", bench.look)
         suite.run("bench-startup", bench.startup)
         suite.run("bench-find", bench.find)
+        suite.run("bench-type", bench.typing)
         suite.run("bench-memory", bench.memory)
         suite.run("bench-size", bench.size)
         bench.rows()
