@@ -1,8 +1,9 @@
-"""The user guide's batch example end to end: docs/pick-region.bat as it stands, beside
-zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person grabs, selects
-and finishes, or aborts, or zonepick crashes, and the example reports where it clicked, or why it
-did not, with its exit code; the test window writes down where the click landed. Wine has no
-PowerShell, so the guide's PowerShell example is not run here."""
+"""The user guide's batch examples end to end: docs/pick-region.bat and docs/save-button.bat as they
+stand, beside zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person
+grabs, selects and finishes, or aborts, or zonepick crashes, and the example reports where it
+clicked, or why it did not, with its exit code; the test window writes down the clicks, characters
+and keys it received. Wine has no PowerShell, so the guide's PowerShell examples are not run
+here."""
 
 import os
 import shutil
@@ -19,19 +20,19 @@ TITLE = "Région (à droite) & co"
 CRASH = -1073741819
 
 
-def start_example(case, temp=None):
-    """The example from a copy beside copies of zonepick.exe and zonepick-find.exe, with TEMP (by
-    default the case's folder) as its TEMP, where it keeps the region file (example_region); the
+def start_example(case, temp=None, name="pick-region.bat"):
+    """The example NAME from a copy beside copies of zonepick.exe and zonepick-find.exe, with TEMP
+    (by default the case's folder) as its TEMP, where it keeps the region file (example_region); the
     tool it starts, awaited."""
     tool = driver(case, "zonepick")
-    shutil.copy(os.path.join(ROOT, "docs", "pick-region.bat"), case.dir)
+    shutil.copy(os.path.join(ROOT, "docs", name), case.dir)
     shutil.copy(tool.exe, case.dir)
     shutil.copy(case.program("zonepick-find/zonepick-find.exe"), case.dir)
     # Wine sets TEMP from the prefix, whatever ours is. The example is chained, not called: Wine's
     # "call" loses the exit code of "exit /b".
     wrapper = os.path.join(case.dir, "run-example.bat")
     with open(wrapper, "w", newline="\r\n") as f:
-        f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0pick-region.bat"\n')
+        f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0{name}"\n')
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
     example = case.start("example", cmd, "/c", case.windows_path(wrapper))
     tool.await_form()
@@ -153,6 +154,31 @@ def ignores_an_old_region_after_a_crash(case):
     case.expect_no_file(example_region(case))
 
 
+def saves_with_the_button(case):
+    """docs/save-button.bat: the person picks a region of the test window as its Save button; the
+    example keeps its picture, waits until the button looks so, clicks its middle on the exact
+    pixel, types the file name and presses Enter; the window received exactly that, in that
+    order."""
+    find = driver(case, "zonepick-find")
+    if find.run("--save-image", case.windows_path(os.path.join(case.dir, "probe.png")), "--help").code != 0:
+        case.skip("zonepick-find does not take --save-image yet")
+    target = Target(case, record_clicks=True)
+    example, tool = start_example(case, name="save-button.bat")
+    tool.grab()
+    # What the window received during the grab comes before the example's input.
+    picked = len(target.received())
+    tool.select((130, 100), (30, 40))
+    case.answer(case.next_box("Information"))
+    tool.finish()
+    case.expect_exit(example, 0)
+    left, top = target.client().left, target.client().top
+    expect_output(case, f"Clicked the Save button at {left + 80}, {top + 70}, typed report.txt and pressed Enter.")
+    expected = ["left 80 70"] + [f"char {ord(c):04X}" for c in "report.txt"] + ["key 0D -", "char 000D"]
+    received = target.received()[picked:]
+    if received != expected:
+        case.fail(f"the window received {received}, expected {expected}")
+
+
 CASES = [
     ("script-example-bat-region", reports_the_region),
     ("script-example-bat-focus", reports_focus),
@@ -160,4 +186,5 @@ CASES = [
     ("script-example-bat-line-not-written", reports_a_line_it_could_not_write),
     ("script-example-bat-abort", reports_an_abort),
     ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
+    ("script-example-bat-save-button", saves_with_the_button),
 ]
