@@ -115,13 +115,18 @@ for picture in docs/*.png; do
   result "$picture" "${problems[@]}"
 done
 
-# shown_block LANGUAGE : the first code block of that language in the user guide.
-shown_block() { awk -v fence="\`\`\`$1" '$0 == fence { on = 1; next } on && /^```/ { exit } on' docs/user-guide.md; }
-for example in bat:docs/pick-region.bat powershell:docs/pick-region.ps1; do
-  if [ "$(shown_block "${example%%:*}")" = "$(tr -d '\r' <"${example#*:}")" ]; then
-    result "the guide shows ${example#*:}"
+# shown_block LANGUAGE N : the Nth code block of that language in the user guide.
+shown_block() {
+  awk -v fence="\`\`\`$1" -v wanted="$2" '$0 == fence { on = ++seen == wanted; next } on && /^```/ { exit } on' \
+    docs/user-guide.md
+}
+for example in bat:1:docs/pick-region.bat powershell:1:docs/pick-region.ps1 bat:2:docs/save-button.bat \
+  powershell:2:docs/save-button.ps1; do
+  IFS=: read -r language number file <<<"$example"
+  if [ "$(shown_block "$language" "$number")" = "$(tr -d '\r' <"$file")" ]; then
+    result "the guide shows $file"
   else
-    result "the guide shows ${example#*:}" "its ${example%%:*} block differs from the file"
+    result "the guide shows $file" "its $language block differs from the file"
   fi
 done
 
