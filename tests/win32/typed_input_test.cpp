@@ -1,7 +1,6 @@
 // Typed input on the real desktop: what a character and a key become in another program's window,
 // e2e_target.exe, which writes down each keyboard message as its thread reads it. Each call returns
 // only once the target has taken its input, so the file holds it as soon as the call is back.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/win32/file_contents.h"
