@@ -195,6 +195,15 @@ TEST(FindType, AnotherWindowInFrontStopsTypingAndSaysHowMuchWent) {
   }
 }
 
+// Input for a window that cannot take it is dropped without a word: nothing is typed then.
+TEST(FindType, AWindowThatTakesNoInputIs5BeforeAnythingIsTyped) {
+  FindRun run({"--type", "ab", "--key", "enter", kFile});
+  run.Windows().Window(run.target).Enabled = false;
+  EXPECT_EQ(run(), kActionFailed);
+  EXPECT_EQ(run.console->error, "zonepick-find: the window takes no input: it is disabled\r\n");
+  EXPECT_THAT(run.Windows().typed, IsEmpty());
+}
+
 TEST(FindType, RefusedInputIs5AndSaysHowMuchWent) {
   FindRun run({"--type", "ab", kFile});
   run.Windows().after_typed = [&] { run.Windows().input_fails = true; };
