@@ -6,11 +6,33 @@ $zonepick = Join-Path $PSScriptRoot 'zonepick.exe'
 $zonepickFind = Join-Path $PSScriptRoot 'zonepick-find.exe'
 $regionFile = Join-Path $env:TEMP 'zonepick-save-button.txt'
 $picture = Join-Path $env:TEMP 'zonepick-save-button.png'
+# The name is part of the script: & hands it over as one argument, whatever it holds.
 $name = 'report.txt'
 
-$tool = Start-Process -FilePath $zonepick -ArgumentList "`"$regionFile`"" -Wait -PassThru
-if ($tool.ExitCode -ne 0) {
+# A program that is not there would pass for an abort, or leave $LASTEXITCODE empty and end the
+# script with 0.
+foreach ($program in $zonepick, $zonepickFind) {
+    if (-not (Test-Path -LiteralPath $program -PathType Leaf)) {
+        Write-Output "Not started: $program is missing."
+        exit 1
+    }
+}
+
+# A region file or picture of an earlier run must not pass for this run's.
+Remove-Item -LiteralPath $regionFile, $picture -ErrorAction Ignore
+
+try {
+    $tool = Start-Process -FilePath $zonepick -ArgumentList "`"$regionFile`"" -Wait -PassThru -ErrorAction Stop
+} catch {
+    Write-Output "Not started: $zonepick could not be started: $($_.Exception.Message)"
+    exit 1
+}
+if ($tool.ExitCode -eq 1) {
     Write-Output 'No button: the person aborted.'
+    exit 1
+}
+if ($tool.ExitCode -ne 0) {
+    Write-Output "No button: zonepick ended with exit code $($tool.ExitCode)."
     exit 1
 }
 
@@ -33,8 +55,11 @@ switch ($findExit) {
         Write-Output "Clicked the Save button at $x, $y, typed $name and pressed Enter."
     }
     2 { Write-Output 'Not saved: the program''s window is not open.' }
-    5 { Write-Output 'Not saved: the button is covered, Windows refused, or another window took the front while typing.' }
+    3 { Write-Output 'Not saved: several windows match; --first would take the one in front.' }
+    5 { Write-Output 'Not saved: the button could not be clicked, or typing stopped; zonepick-find said why.' }
     6 { Write-Output 'Not saved: the button did not come to look as it did when it was picked.' }
+    7 { Write-Output 'Saved, but zonepick-find could not hand its line over.' }
+    8 { Write-Output 'Not known what was done: zonepick-find failed unexpectedly and said how.' }
     default { Write-Output "Not saved: zonepick-find ended with exit code $findExit." }
 }
 exit $findExit
