@@ -58,7 +58,9 @@ struct FindRun {
   ui::WindowHandle other = 0;
 };
 
-sim::InputClick LeftAt(std::int32_t x, std::int32_t y) { return {{x, y}, ui::MouseButton::Left, 1}; }
+sim::InputClick LeftAt(std::int32_t x, std::int32_t y) {
+  return {{x, y}, ui::MouseButton::Left, 1};
+}
 
 sim::TypedInput Char(ui::WindowHandle to, std::uint32_t character) { return {to, character, {}}; }
 
@@ -74,19 +76,24 @@ TEST(FindAt, ClicksAndPrintsThePointInPixelsOrInPercentRoundedDown) {
     std::string at;
     std::int32_t x, y;  // on the screen
   } cases[] = {
-      {"", 130 + 50, 90 + 31},         {"50%,50%", 130 + 50, 90 + 31},
-      {"5,12", 130 + 5, 90 + 12},      {"10%,50%", 130 + 10, 90 + 31},
-      {"0,0", 130, 90},                {"0%,0%", 130, 90},
-      {"100,62", 130 + 100, 90 + 62},  {"99%,99%", 130 + 99, 90 + 62},
-      {"7,99%", 130 + 7, 90 + 62},     {"000012,3", 130 + 12, 90 + 3},
+      {"", 130 + 50, 90 + 31},
+      {"50%,50%", 130 + 50, 90 + 31},
+      {"5,12", 130 + 5, 90 + 12},
+      {"10%,50%", 130 + 10, 90 + 31},
+      {"0,0", 130, 90},
+      {"0%,0%", 130, 90},
+      {"100,62", 130 + 100, 90 + 62},
+      {"99%,99%", 130 + 99, 90 + 62},
+      {"7,99%", 130 + 7, 90 + 62},
+      {"000012,3", 130 + 12, 90 + 3},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--click", "--format", "%cx %cy %x %y", kFile};
     if (!c.at.empty()) args.insert(args.begin(), {"--at", c.at});
     FindRun run(args);
     EXPECT_EQ(run(), kFound) << c.at;
-    EXPECT_EQ(run.console->out,
-              std::to_string(c.x) + " " + std::to_string(c.y) + " 130 90\r\n") << c.at;
+    EXPECT_EQ(run.console->out, std::to_string(c.x) + " " + std::to_string(c.y) + " 130 90\r\n")
+        << c.at;
     EXPECT_THAT(run.Windows().clicks, ElementsAre(LeftAt(c.x, c.y))) << c.at;
   }
 }
@@ -96,13 +103,15 @@ TEST(FindAt, APointOutsideTheRegionOrNoPointIs4BeforeAnythingHappens) {
     std::string at;
     std::string error;
   } cases[] = {
-      {"101,0", "--at 101,0 is (101, 0), outside the region of 101 x 63 pixels, which run from "
-                "(0, 0) to (100, 62)"},
+      {"101,0",
+       "--at 101,0 is (101, 0), outside the region of 101 x 63 pixels, which run from "
+       "(0, 0) to (100, 62)"},
       {"0,63", "--at 0,63 is (0, 63), outside the region"},
       {"100%,0", "--at 100%,0 is (101, 0), outside the region"},
       {"5,100%", "--at 5,100% is (5, 63), outside the region"},
-      {"-1,5", "--at takes X,Y in pixels from the region's top-left corner or in percent of its "
-               "size (0% to 100%), such as 5,12 or 10%,50%, not \"-1,5\""},
+      {"-1,5",
+       "--at takes X,Y in pixels from the region's top-left corner or in percent of its "
+       "size (0% to 100%), such as 5,12 or 10%,50%, not \"-1,5\""},
       {"5", "not \"5\""},
       {"5,", "not \"5,\""},
       {",5", "not \",5\""},
@@ -149,7 +158,8 @@ TEST(FindAt, TheCoverCheckIsAtThePointClicked) {
 TEST(FindType, TypesEachCharacterAndKeyInOrderAfterTheClick) {
   // "é", "α", "€" and U+1F600 in UTF-8, as the wide command line gives them.
   const std::string exact = "\xC3\xA9\xCE\xB1\xE2\x82\xAC\xF0\x9F\x98\x80";
-  FindRun run({"--type", "x", "--click", "--key", "enter", "--type", "?", "--key", "ctrl+a", kFile});
+  FindRun run(
+      {"--type", "x", "--click", "--key", "enter", "--type", "?", "--key", "ctrl+a", kFile});
   run.console->SetArgument(7, {"?a??", exact});
   std::vector<std::size_t> clicks_when_typed;
   run.Windows().after_typed = [&] { clicks_when_typed.push_back(run.Windows().clicks.size()); };
@@ -238,10 +248,8 @@ TEST(FindType, TheTextIsReadAsUtf8WithBrokenBytesAsReplacementCharacters) {
     std::string exact;
     std::vector<std::uint32_t> typed;
   } cases[] = {
-      {"a=b", {'a', '=', 'b'}},
-      {"\xC3", {0xFFFD}},
-      {"\xC3x", {0xFFFD, 'x'}},
-      {"\x80\xE2\x82", {0xFFFD, 0xFFFD}},
+      {"a=b", {'a', '=', 'b'}},       {"\xC3", {0xFFFD}},
+      {"\xC3x", {0xFFFD, 'x'}},       {"\x80\xE2\x82", {0xFFFD, 0xFFFD}},
       {"\xF4\x90\x80\x80", {0xFFFD}},  // above U+10FFFF
   };
   for (const auto& c : cases) {

@@ -27,8 +27,7 @@ void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
 void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
   const std::string where =
       "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
-  const std::string at =
-      (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
+  const std::string at = (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
@@ -74,11 +73,10 @@ void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOp
   const auto require_in_front = [&] {
     const ui::WindowHandle front = windows.ForegroundWindow();
     if (front == found.Window) return;
-    throw Failure{kActionFailed,
-                  "typing stopped after " + sent() + ": " +
-                      (front == 0 ? std::string("no window is in front any more")
-                                  : "\"" + common::ComparableTitle(windows, front) +
-                                        "\" took the front")};
+    throw Failure{kActionFailed, "typing stopped after " + sent() + ": " +
+                                     (front == 0 ? std::string("no window is in front any more")
+                                                 : "\"" + common::ComparableTitle(windows, front) +
+                                                       "\" took the front")};
   };
   const auto refused = [&] {
     return Failure{kActionFailed, "typing stopped after " + sent() +

@@ -15,10 +15,9 @@ std::string Lower(std::string text) {
 // The virtual-key code of a key's own name; 0 when there is none.
 ui::KeyCode KeyCodeOf(const std::string& key) {
   const std::pair<const char*, ui::KeyCode> named[] = {
-      {"enter", 0x0D},    {"tab", 0x09},      {"esc", 0x1B},    {"space", 0x20},
-      {"backspace", 0x08}, {"delete", 0x2E},  {"left", 0x25},   {"up", 0x26},
-      {"right", 0x27},    {"down", 0x28},     {"home", 0x24},   {"end", 0x23},
-      {"pageup", 0x21},   {"pagedown", 0x22},
+      {"enter", 0x0D},  {"tab", 0x09},  {"esc", 0x1B},    {"space", 0x20},    {"backspace", 0x08},
+      {"delete", 0x2E}, {"left", 0x25}, {"up", 0x26},     {"right", 0x27},    {"down", 0x28},
+      {"home", 0x24},   {"end", 0x23},  {"pageup", 0x21}, {"pagedown", 0x22},
   };
   for (const auto& [name, code] : named) {
     if (key == name) return code;

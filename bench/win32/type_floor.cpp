@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   // A press, the character it makes and a release.
   constexpr int kMessages = 3;
   for (long i = 0; i < count; ++i) {
-    INPUT inputs[] = {Unicode(WCHAR('a' + i % 26), 0), Unicode(WCHAR('a' + i % 26), KEYEVENTF_KEYUP)};
+    INPUT inputs[] = {Unicode(WCHAR('a' + i % 26), 0),
+                      Unicode(WCHAR('a' + i % 26), KEYEVENTF_KEYUP)};
     if (::SendInput(2, inputs, sizeof(INPUT)) != 2) return 4;
     for (int probe = 0; probe <= kMessages; ++probe) {
       DWORD_PTR ignored = 0;

@@ -151,8 +151,8 @@ std::string HeldModifiers() {
   const std::pair<int, const char*> modifiers[] = {
       {VK_CONTROL, "ctrl"}, {VK_MENU, "alt"}, {VK_SHIFT, "shift"}, {VK_LWIN, "win"}};
   for (const auto& modifier : modifiers) {
-    const bool down = GetKeyState(modifier.first) < 0 ||
-                      (modifier.first == VK_LWIN && GetKeyState(VK_RWIN) < 0);
+    const bool down =
+        GetKeyState(modifier.first) < 0 || (modifier.first == VK_LWIN && GetKeyState(VK_RWIN) < 0);
     if (down) held += (held.empty() ? "" : "+") + std::string(modifier.second);
   }
   return held.empty() ? "-" : held;

@@ -53,12 +53,8 @@ class TypedInputTest : public ::testing::Test {
 // halves a window reads), and never as the keys of a layout.
 TEST_F(TypedInputTest, ACharacterArrivesAsItselfAndIsTakenWhenTheCallReturns) {
   const std::pair<std::uint32_t, std::string> cases[] = {
-      {'a', "char 0061\n"},
-      {'A', "char 0041\n"},
-      {0xE9, "char 00E9\n"},
-      {0x3B1, "char 03B1\n"},
-      {0x20AC, "char 20AC\n"},
-      {0x1F600, "char D83D\nchar DE00\n"},
+      {'a', "char 0061\n"},   {'A', "char 0041\n"},    {0xE9, "char 00E9\n"},
+      {0x3B1, "char 03B1\n"}, {0x20AC, "char 20AC\n"}, {0x1F600, "char D83D\nchar DE00\n"},
   };
   std::string expected;
   for (const auto& [character, lines] : cases) {

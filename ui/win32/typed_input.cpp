@@ -23,8 +23,16 @@ INPUT KeyInput(WORD virtual_key, WORD scan, DWORD flags) {
 // keypad's.
 bool Extended(WORD key) {
   switch (key) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END:
-    case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_LWIN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_DELETE:
+    case VK_LWIN:
       return true;
     default:
       return false;
@@ -33,8 +41,8 @@ bool Extended(WORD key) {
 
 void Press(std::vector<INPUT>& inputs, WORD key, bool up) {
   const WORD scan = WORD(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-  inputs.push_back(KeyInput(key, scan, (up ? KEYEVENTF_KEYUP : 0) |
-                                           (Extended(key) ? KEYEVENTF_EXTENDEDKEY : 0)));
+  inputs.push_back(KeyInput(
+      key, scan, (up ? KEYEVENTF_KEYUP : 0) | (Extended(key) ? KEYEVENTF_EXTENDEDKEY : 0)));
 }
 
 // No call tells whether another thread's input queue is empty. A message sent to its window is
@@ -57,10 +65,9 @@ bool WaitUntilTaken(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
   return true;
 }
 
-bool SendAndWait(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
-  // INPUT has no const in SendInput's signature, though the call only reads it.
-  std::vector<INPUT> sent = inputs;
-  if (::SendInput(UINT(sent.size()), sent.data(), sizeof(INPUT)) != sent.size()) return false;
+// By value: SendInput takes its inputs without const, though it only reads them.
+bool SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
+  if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) return false;
   return WaitUntilTaken(taker, inputs);
 }
 
