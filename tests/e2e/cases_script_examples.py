@@ -159,9 +159,6 @@ def saves_with_the_button(case):
     example keeps its picture, waits until the button looks so, clicks its middle on the exact
     pixel, types the file name and presses Enter; the window received exactly that, in that
     order."""
-    find = driver(case, "zonepick-find")
-    if find.run("--save-image", case.windows_path(os.path.join(case.dir, "probe.png")), "--help").code != 0:
-        case.skip("zonepick-find does not take --save-image yet")
     target = Target(case, record_clicks=True)
     example, tool = start_example(case, name="save-button.bat")
     tool.grab()

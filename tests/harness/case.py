@@ -16,10 +16,6 @@ from .deadline import Failure, Stopwatch, wait_until
 from .wine import ROOT
 
 
-class Skipped(Exception):
-    """A case that cannot run yet, with the reason (Case.skip)."""
-
-
 class Case:
     def __init__(self, suite, name):
         self.suite = suite
@@ -108,10 +104,6 @@ class Case:
             raise Failure(f"the box that showed is '{box.caption}', expected '{caption}': "
                           f"{box.statics.decode('cp1252', errors='replace')!r}")
         return box
-
-    def skip(self, reason):
-        """Ends the case as neither passed nor failed: something it needs is not there yet."""
-        raise Skipped(reason)
 
     def skip_boxes(self):
         """Boxes shown so far are taken: none of them is the next box."""
@@ -230,7 +222,6 @@ class Suite:
         os.makedirs(self.logs, exist_ok=True)
         self.passed = []
         self.failed = []
-        self.skipped = []
         self.probe = None
 
     def __enter__(self):
@@ -255,9 +246,6 @@ class Suite:
         problem = None
         try:
             function(case, *arguments)
-        except Skipped as skipped:
-            self.skip(case, name, str(skipped), watch)
-            return None
         except Failure as failure:
             problem = str(failure)
         except Exception:  # noqa: BLE001 - a bug in a case fails that case, not the suite
@@ -273,14 +261,6 @@ class Suite:
         print(f"{verdict} {self.name} {name} ({watch.seconds():.1f} s)", file=sys.stderr, flush=True)
         return problem is None
 
-    # --- a case that cannot run yet
-
-    def skip(self, case, name, reason, watch):
-        """Counted neither passed nor failed, and said so before the tally."""
-        case.end()
-        self.skipped.append(f"{name} ({reason})")
-        print(f"SKIP {self.name} {name}: {reason} ({watch.seconds():.1f} s)", file=sys.stderr, flush=True)
-
     def report(self, case, problem):
         print(f"    [{case.name}] FAILED: {problem}", file=sys.stderr)
         print("    visible windows:", file=sys.stderr)
@@ -294,7 +274,5 @@ class Suite:
     def summary(self):
         """Prints the tally that tools/test.sh reads; True when nothing failed."""
         names = f" ({' '.join(self.failed)})" if self.failed else ""
-        for skipped in self.skipped:
-            print(f"{self.name}: skipped {skipped}", flush=True)
         print(f"{self.name}: {len(self.passed)} passed, {len(self.failed)} failed{names}", flush=True)
         return not self.failed
