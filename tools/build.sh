@@ -4,10 +4,12 @@
 #   build/native-sanitized  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build/win32   the shipped 32-bit Windows programs and their Wine tests
 #   build/win64   the same code for 64-bit Windows, to keep it 64-bit clean
-# Usage: tools/build.sh [--shipped] [build/DIR...]
+# Usage: tools/build.sh [--shipped | --target NAME...] [build/DIR...]
 #   --shipped  in the Windows build directories only the programs that ship, and the floor the size
 #              benchmark holds them against: what the test command needs of the Windows build that
 #              Wine does not run on this machine
+#   --target NAME  in the Windows build directories only that target (repeatable): tools/run.sh
+#              needs one program, not its tests
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -20,6 +22,10 @@ if [ "${1:-}" = --shipped ]; then
   mapfile -t targets < <(tools/tool_list.py)
   targets+=(messagebox_floor)
 fi
+while [ "${1:-}" = --target ] && [ $# -ge 2 ]; do
+  targets+=("$2")
+  shift 2
+done
 
 build_type=${ZP_BUILD_TYPE:-RelWithDebInfo}
 configure_and_build() {

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds, then starts zonepick.exe under Wine with a region file: $1, or build/region.txt.
+# Builds zonepick.exe alone, in the one Windows build Wine runs here (tools/wine-env.py --build-dir:
+# build/win32 where 32-bit programs run, else build/win64), then starts it under Wine with a region
+# file: $1, or build/region.txt.
 # With a working $DISPLAY the tool runs there until it ends, and its exit code is this script's.
 # Without one it runs on a private Xvfb: the script waits for the tool's first box, saves a
 # screenshot to build/screenshots/zonepick-start.png, prints where, and ends the tool.
@@ -10,7 +12,9 @@ cd "$root"
 
 # Once built, the rest runs again inside a display and a Wine prefix (tools/wine-env.py).
 if [ -z "${ZP_WINE:-}" ]; then
-  tools/build.sh
+  tools/setup.sh
+  build_dir=$(/usr/bin/python3 tools/wine-env.py --build-dir)
+  tools/build.sh --target zonepick "$build_dir"
   exec /usr/bin/python3 tools/wine-env.py --use-display -- "$0" "$region_file"
 fi
 
