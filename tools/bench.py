@@ -132,10 +132,11 @@ class Bench:
         """zonepick-find from its start to its line, finding the test window again from a region
         file, against find_floor.exe, which only lists the windows and prints one line."""
         Target(case)
+        finder = driver(case, "zonepick-find")
         region = os.path.join(case.dir, "region.txt")
         with open(region, "wb") as f:
-            f.write(Target.identity() + b"\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
-        finder = windows_path(case.program("zonepick-find/zonepick-find.exe"))
+            f.write(finder.region_file(Target.identity()))
+        finder = windows_path(finder.exe)
         for _ in range(self.runs):
             self.measure(case, "find/zonepick-find", "tool", self.program(case, "output_timer"),
                          self.repetitions, finder, windows_path(region))
@@ -181,7 +182,7 @@ class Bench:
             tool = driver(case, "zonepick").start(windows_path(os.path.join(case.dir, "region.txt")))
             tool.grab()
             tool.drag(*self.drag_points())
-            case.next_box("Edit Window Title")
+            case.next_box(tool.title_caption)
             self.rss(case, tool.process, "memory/zonepick/rss_mb/tool")
             tool.process.kill()
             tool.process.wait()

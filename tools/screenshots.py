@@ -18,6 +18,7 @@ from tests.harness.case import Suite  # noqa: E402
 from tests.harness.deadline import Failure, quiet_for, wait_until  # noqa: E402
 from tests.harness.drivers import driver  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
+from tests.harness.probe import Rect  # noqa: E402
 
 # Room for the prototype's designed form, whose Grab button must be on the screen to be clicked.
 SCREEN = (1024, 768)
@@ -53,22 +54,29 @@ class Notepad:
         case.display.click(*window.client.at(window.client.width - 30, window.client.height - 30))
 
 
-def save_picture(case, name, left, top, width, height, percent=None):
-    """That part of the screen, scaled to PERCENT, as docs/NAME.png."""
+def save_picture(case, name, rect, percent=None, margin=0):
+    """RECT of the screen, MARGIN pixels wider on every side and cut to the screen, scaled to
+    PERCENT, as docs/NAME.png."""
     shot = case.display.screenshot(os.path.join(ROOT, "build", "screenshots", f"{name}-screen.png"))
     if not shot:
         raise Failure("no screenshot")
+    left, top = max(rect.left - margin, 0), max(rect.top - margin, 0)
+    right, bottom = min(rect.right + margin, SCREEN[0]), min(rect.bottom + margin, SCREEN[1])
     scale = ["-resize", f"{percent}%"] if percent else []
-    if subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{left}+{top}", "+repage", *scale,
-                       "-strip", os.path.join(ROOT, "docs", f"{name}.png")]).returncode:
+    if subprocess.run(["convert", shot, "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
+                       *scale, "-strip", os.path.join(ROOT, "docs", f"{name}.png")]).returncode:
         raise Failure(f"could not save docs/{name}.png")
     case.say(f"saved docs/{name}.png")
 
 
+def started(case, name, *arguments):
+    """Notepad open to be grabbed, and the tool started."""
+    return Notepad(case), driver(case, name).start(*arguments)
+
+
 def grabbed(case, name, *arguments):
     """The tool started and Notepad grabbed."""
-    notepad = Notepad(case)
-    tool = driver(case, name).start(*arguments)
+    notepad, tool = started(case, name, *arguments)
     tool.grab(notepad.activate)
     return tool
 
@@ -77,12 +85,21 @@ def grabbed(case, name, *arguments):
 BAND = ((30, 52), (300, 128))
 
 
-def zonepick_select(case):
-    tool = grabbed(case, "zonepick", REGION_FILE)
+def band_held(case, tool, name, percent=None, part=None):
+    """The band drawn and held while the picture is taken: of the whole form, or PART (left, top,
+    width, height) of its picture."""
     tool.press_and_move(*BAND)
-    # The form fills the screen: its top-left corner holds the picture.
-    save_picture(case, "zonepick-select", 0, 0, 640, 360)
+    if part:
+        left, top = tool.point(*part[:2])
+        rect = Rect(left, top, left + part[2], top + part[3])
+    else:
+        rect = tool.shown_form().rect
+    save_picture(case, name, rect, percent)
     tool.release()
+
+
+def zonepick_select(case):
+    band_held(case, grabbed(case, "zonepick", REGION_FILE), "zonepick-select", part=(0, 0, 640, 360))
 
 
 def zonepick_title_dialog(case):
@@ -90,46 +107,29 @@ def zonepick_title_dialog(case):
     windows it matches, Notepad alone."""
     tool = grabbed(case, "zonepick", REGION_FILE)
     tool.drag(*BAND)
-    dialog = case.next_box("Edit Window Title")
+    dialog = case.next_box(tool.title_caption)
     wait_until("the title dialog's count", lambda: tool.title_note(dialog)[1] == b"Matches 1 window now.")
     # A moment for the paint that follows the text (a window is shown before it is painted).
     quiet_for(0.5)
-    rect = case.probe.now(dialog).rect
-    save_picture(case, "zonepick-title-dialog", rect.left - 12, rect.top - 12, rect.width + 24,
-                 rect.height + 24)
+    save_picture(case, "zonepick-title-dialog", case.probe.now(dialog).rect, margin=12)
 
 
 def zonepick_keys_select(case):
     """The keyboard edition's own kind of box: plain, captioned like its form, over the copy."""
-    notepad = Notepad(case)
-    tool = driver(case, "zonepick-keys").start(REGION_FILE)
-    tool.keys("F7")
-    case.answer(case.next_box("Zonepick"))
-    tool.wait_hidden_for_grab()
-    notepad.activate(case)
-    box = case.next_box("Zonepick")
-    tool.wait_form()
-    save_picture(case, "zonepick-keys-select", 0, 0, *SCREEN, 62.5)
-    case.answer(box)
+    notepad, tool = started(case, "zonepick-keys", REGION_FILE)
+    tool.grab(notepad.activate,
+              when_back=lambda _box: save_picture(case, "zonepick-keys-select", tool.shown_form().rect, 62.5))
 
 
 def zonepick_label_select(case):
-    tool = grabbed(case, "zonepick-label", REGION_FILE)
-    tool.press_and_move(*BAND)
-    # The whole window, its caption on top and its label along the bottom.
-    rect = tool.shown_form().rect
-    left, top = max(rect.left, 0), max(rect.top, 0)
-    save_picture(case, "zonepick-label-select", left, top, min(rect.right, SCREEN[0]) - left,
-                 min(rect.bottom, SCREEN[1]) - top, 62.5)
-    tool.release()
+    """The whole window, its caption on top and its label along the bottom."""
+    band_held(case, grabbed(case, "zonepick-label", REGION_FILE), "zonepick-label-select", 62.5)
 
 
 def zonepick_proto_select(case):
+    """After a grab the form covers the screen, with the Grab button along the bottom."""
     tool = grabbed(case, "zonepick-proto", REGION_FILE.replace("region.txt", "coords.txt"), "second")
-    tool.press_and_move(*BAND)
-    # After a grab the form covers the screen, with the Grab button along the bottom.
-    save_picture(case, "zonepick-proto-select", 0, 0, *SCREEN, 62.5)
-    tool.release()
+    band_held(case, tool, "zonepick-proto-select", 62.5)
 
 
 PICTURES = [

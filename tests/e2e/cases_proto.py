@@ -40,7 +40,7 @@ def grab_select_crop(case):
         wait_until("the crop", cropped, 5)
     except Failure:
         case.fail(f"not cropped: {seen['inside']} at (99, 59), {seen['beyond']} at (300, 20)")
-    tool.keys("alt+F4")
+    tool.finish()
     tool.expect_exit(0)
     case.expect_bytes(coordinates, tool.coordinates())
 

@@ -1,5 +1,5 @@
 """zonepick-label.exe end to end: a real left click on its yellow label, the grab and the blink, a
-real drag, the "<argument>.cfg" file's bytes, Alt+F4 to finish (exit code 0) and a right click on
+real drag, the "<argument>.cfg" file's bytes, a close to finish (exit code 0) and a right click on
 the label to abort (exit code 1)."""
 
 import os
@@ -20,7 +20,7 @@ def grab_select_and_close(case):
     case.expect_bytes(region + ".cfg", tool.region_bytes(Target.identity()))
     case.expect_no_file(region)
     case.answer(box)
-    tool.keys("alt+F4")
+    tool.finish()
     tool.expect_exit(0)
 
 
@@ -37,10 +37,10 @@ def press_on_label_release_over_picture(case):
     selection: no grab starts, no file is written, and closing is still refused."""
     region = os.path.join(case.dir, "region")
     tool = driver(case, "zonepick-label").start(case.windows_path(region))
-    tool.press_on_label_release_over_picture()
+    tool.press_below_release_over_picture()
     if quiet_for(1, lambda: not tool.form_shown()):
         case.fail("the form hid for a grab")
-    tool.keys("alt+F4")
+    tool.finish()
     case.answer(case.next_box("Zonepick"))  # "Please select a region."
     tool.abort()
     tool.expect_exit(1)

@@ -10,6 +10,7 @@ an offset measured by hand. Points given to a driver are picture coordinates."""
 from . import tools as tool_list
 from .deadline import Failure, wait_until
 from .finder import Finder
+from .probe import OK
 from .target import activate_target, region_bytes
 
 FORM_CLASS = "ZonepickForm"
@@ -26,6 +27,16 @@ class Tool:
 
     form_caption = "Zonepick"
     box_caption = "Zonepick"   # of its own boxes; error boxes always show the application's title
+    title_caption = None       # of the dialog that asks for the window's title before a save
+    console = False
+    # The editions select on their red form before any grab; the proto's picture takes the mouse
+    # only once a grab has filled it.
+    grabs_before_selecting = False
+    # The usual selection's corners, in the order the mouse takes them.
+    usual_drag = ((30, 40), (130, 100))
+    writes_identity = True
+    abort_exit = 1
+    abort_words = "aborted, exit code 1"
 
     def __init__(self, case, entry):
         self.case = case
@@ -81,9 +92,28 @@ class Tool:
     def expect_running(self):
         self.case.expect_running(self.process, f"{self.name} ended")
 
+    def finish(self):
+        """Closes the form as a person does from the keyboard, Alt+F4; returns how, as the
+        reliability table names the ending."""
+        self.keys("alt+F4")
+        return "Alt+F4"
+
     def request_close(self):
         """A close request to the form, as the task bar sends it."""
         self.case.probe.request_close(self.form)
+
+    def file_arguments(self, argument):
+        """The command line that has the tool write the file ARGUMENT names."""
+        return [argument]
+
+    def usage_boxes(self):
+        """The boxes of a start with no argument, which then ends the tool with exit code 1; none
+        for a tool that runs without a file."""
+        return [f"{self.box_caption}: Usage: {self.name}.exe file-name" + OK_ONLY]
+
+    def inputs_at_box(self, box):
+        """What finishes or aborts the tool, given while BOX is open over its form; a tool whose
+        only ways out are its form's close box and its end gives nothing."""
 
     # --- the form
 
@@ -122,6 +152,27 @@ class Tool:
         confirms or refuses is left to the caller."""
         self.drag(start, end)
 
+    def usual_selection(self):
+        """The usual selection, (30, 40) to (130, 100) of the picture, made as soon as the tool can
+        take it: after a grab where it needs one (the test window must be open)."""
+        if self.grabs_before_selecting:
+            self.grab()
+        self.select(*self.usual_drag)
+
+    def save_completion(self, start, end):
+        """A drag from START to END, held before its last input: returns that input, which
+        completes the save, as a function, for a fault that must strike just after it."""
+        self.press_and_move(start, end)
+        return self.release
+
+    def press_below_release_over_picture(self):
+        """A press on the control along the bottom of the form, moved over the picture and let go
+        there: neither a click on that control nor a selection."""
+        below = self.shown_form().child(self.bottom_control).middle()
+        self.case.display.gesture("mousemove", *below, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
+                                  "mousemove", *self.point(100, 100), "sleep", "0.3",
+                                  "mousemove", *self.point(200, 150), "sleep", "0.3", "mouseup", 1)
+
     def wait_hidden_for_grab(self):
         self.case.probe.wait_gone(f"the form of {self.name} hiding for the grab", self.form)
 
@@ -142,6 +193,16 @@ class Tool:
     def region_bytes(self, identity, left=30, top=40, width=100, height=60):
         return region_bytes(identity, left, top, width, height)
 
+    def selection_bytes(self, identity=b"||", left=30, top=40, width=100, height=60):
+        """What a save of that selection writes; IDENTITY is the grabbed window's (none before a
+        grab)."""
+        return self.region_bytes(identity, left, top, width, height)
+
+    def previous_bytes(self, _identity=None, _region=None):
+        """A file an earlier run left, for this one to replace (of another window, whatever window
+        is named)."""
+        return b"old.exe|OldClass|Old title\r\n1\r\n1\r\n2\r\n3\r\n4\r\n"
+
     # --- its boxes, as "Caption: text (buttons)" (texts as the table escapes them; "..." matches
     # any text)
 
@@ -158,9 +219,22 @@ class Tool:
     def please_select_box(self):
         return f"{self.box_caption}: Please select a region." + OK_ONLY
 
+    def selection_boxes(self, exe="", class_name=""):
+        """What a selection shows before its confirmation or error box, for a grab of a window of
+        the executable EXE and the class CLASS_NAME (none before any grab)."""
+        return []
+
     def boxes_before_selection(self, shown):
         """What the tool shows from its start to its confirmation or error box, that one left out."""
-        return [box for box in [self.instructions_box(shown)] if box]
+        return [box for box in [self.instructions_box(shown)] if box] + self.selection_boxes()
+
+    def grab_boxes(self):
+        """What a grab shows, answered, in order."""
+        return []
+
+    def boxes_through_grab(self, shown):
+        """What the tool shows from its start to the end of a grab, answered, in order."""
+        return [box for box in [self.instructions_box(shown)] if box] + self.grab_boxes()
 
 
 class KeyEdition(Tool):
@@ -170,28 +244,48 @@ class KeyEdition(Tool):
         self.case.answer(self.case.next_box(self.box_caption))
         self.wait_form()
 
-    def grab(self, activate=activate_target, keys=("F7",)):
+    grab_key, finish_key, abort_key = "F7", "F8", "F9"
+
+    def begin_grab(self, repeat=1):
+        """The input that starts a grab, REPEAT times at once."""
+        self.keys(*[self.grab_key] * repeat)
+
+    def grab(self, activate=activate_target, repeat=1, when_back=None):
         """The grab's notice answered, the person's part (ACTIVATE) during the 5 s wait, the form
-        back and its "Now select" box answered."""
-        self.keys(*keys)
+        back and its "Now select" box answered; WHEN_BACK(box) runs with that box still open."""
+        self.begin_grab(repeat)
         self.case.answer(self.case.next_box(self.box_caption))
         self.wait_hidden_for_grab()
         activate(self.case)
         box = self.case.next_box(self.box_caption)
         self.wait_form_back()
         self.check_back(box)
+        if when_back:
+            when_back(box)
         self.case.answer(box)
 
     def check_back(self, box):
         pass
 
     def finish(self):
-        self.keys("F8")
-        return "F8"
+        self.keys(self.finish_key)
+        return self.finish_key
 
     def abort(self):
-        self.keys("F9")
-        return "F9"
+        self.keys(self.abort_key)
+        return self.abort_key
+
+    def inputs_at_box(self, box):
+        shown = self.case.probe.now(box)
+        if shown is not None:
+            self.case.press(box, shown.client.middle(), self.finish_key, self.abort_key)
+
+    def usage_boxes(self):
+        # It carries on to its instructions, which name no file, and only then ends.
+        return super().usage_boxes() + [self.instructions_box("")]
+
+    def grab_boxes(self):
+        return [self.hide_notice_box(), self.now_select_box()]
 
     def instructions_box(self, shown):
         return ("Zonepick: Press <F7> to grab a region.\\r\\n...The grabbed region will be saved to: "
@@ -232,6 +326,13 @@ class MainTool(KeyEdition):
         self.drag(start, end)
         self.answer_title(title)
 
+    def save_completion(self, start, end):
+        # The drag's release only opens the title dialog; its OK saves.
+        self.press_and_move(start, end)
+        self.release()
+        dialog = self.case.next_box(self.title_caption)
+        return lambda: self.case.probe.answer(dialog, OK)
+
     def answer_title(self, title=None):
         """Answers the title dialog: None keeps the preset title, else TITLE replaces it."""
         dialog = self.case.next_box(self.title_caption)
@@ -267,8 +368,8 @@ class MainTool(KeyEdition):
     def created_box(self, shown):
         return f"Information: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..." + OK_ONLY
 
-    def boxes_before_selection(self, shown):
-        return [self.instructions_box(shown), self.title_box()]
+    def selection_boxes(self, exe="", class_name=""):
+        return [self.title_box(exe, class_name)]
 
 
 class LabelEdition(Tool):
@@ -283,10 +384,14 @@ class LabelEdition(Tool):
     def click_label(self, button=1):
         self.case.display.click(*self.label().middle(), button)
 
-    def grab(self, activate=activate_target):
+    def begin_grab(self, repeat=1):
+        for _ in range(repeat):
+            self.click_label(1)
+
+    def grab(self, activate=activate_target, repeat=1):
         """A left click on the label, the person's part during the wait, the form back and its
         picture blinked."""
-        self.click_label(1)
+        self.begin_grab(repeat)
         self.wait_hidden_for_grab()
         activate(self.case)
         self.wait_form_back()
@@ -301,14 +406,6 @@ class LabelEdition(Tool):
                     and form.age() > 0.3)
         wait_until("the picture's blink", steady)
 
-    def press_on_label_release_over_picture(self):
-        """A press on the label moved over the picture and let go there: neither a click on the
-        label nor a selection."""
-        label = self.label().middle()
-        self.case.display.gesture("mousemove", *label, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
-                                  "mousemove", *self.point(100, 100), "sleep", "0.3",
-                                  "mousemove", *self.point(200, 150), "sleep", "0.3", "mouseup", 1)
-
     def right_click_during_the_blink(self):
         """A grab, and during the blink after it a right click on the label with, queued behind it,
         a left click on the label and a drag over the picture."""
@@ -322,13 +419,14 @@ class LabelEdition(Tool):
                                   "mousemove", *client.at(50, 50), "mousedown", 1,
                                   "mousemove", *client.at(150, 120), "mouseup", 1)
 
-    def finish(self):
-        self.request_close()
-        return "close"
-
     def abort(self):
         self.click_label(3)
         return "right click"
+
+    def inputs_at_box(self, box):
+        # Closing is no input at a box: a close goes to the box, not to the form under it.
+        if self.form_shown():
+            self.click_label(3)
 
     def created_box(self, shown):
         return f"Zonepick: Created file {shown}\\r\\nClose Zonepick to continue." + OK_ONLY
@@ -340,30 +438,54 @@ class Prototype(Tool):
 
     form_caption = "MainForm"
     bottom_control = BUTTON_CLASS
+    grabs_before_selecting = True
+    # From lower right to upper left: its file holds left top right bottom, which only a
+    # normalised selection gets right.
+    usual_drag = ((130, 100), (30, 40))
+    writes_identity = False
+    abort_exit = 0
+    abort_words = "closed, exit code 0 (the proto has no other)"
 
     def grab_button(self):
         return self.shown_form().child(BUTTON_CLASS)
 
-    def grab(self, activate=activate_target):
+    def begin_grab(self, repeat=1):
+        for _ in range(repeat):
+            self.case.display.click(*self.grab_button().middle())
+
+    def grab(self, activate=activate_target, repeat=1):
         """A click on Grab, the person's part during the wait with the pointer left standing over
         the target (the capture draws the cursor in), the form back."""
-        self.case.display.click(*self.grab_button().middle())
+        self.begin_grab(repeat)
         self.wait_hidden_for_grab()
         activate(self.case)
         if getattr(self.case, "target", None) is not None and self.case.probe.now(self.case.target.window):
             self.case.display.move(*self.case.target.client().at(100, 80))
         self.wait_form_back()
 
-    def finish(self):
-        self.request_close()
-        return "close"
-
     def abort(self):
         """It has no abort: a close, and its exit code is 0 all the same."""
         return self.finish()
 
+    def file_arguments(self, argument):
+        # It writes only when it is given a second argument, whatever that is.
+        return [argument, "second"]
+
+    def usage_boxes(self):
+        return []
+
     def coordinates(self, left=30, top=40, right=130, bottom=100):
         return b"%d %d %d %d" % (left, top, right, bottom)
+
+    def selection_bytes(self, _identity=None, left=30, top=40, width=100, height=60):
+        return self.coordinates(left, top, left + width, top + height)
+
+    def previous_bytes(self, _identity=None, _region=None):
+        return b"1 2 3 4"
+
+    def please_select_box(self):
+        """None: it finishes whether or not anything was selected."""
+        return None
 
     def created_box(self, shown):
         return f"Zonepick: {shown}" + OK_ONLY
@@ -379,6 +501,17 @@ def pickers():
     """tools.json's entries of the tools a person picks a region with: a form and its picture."""
     return [entry for entry in tool_list.tools()
             if entry.get("driver") in DRIVERS and issubclass(DRIVERS[entry["driver"]], Tool)]
+
+
+def key_editions():
+    """tools.json's entries of the pickers a person drives with F7, F8 and F9."""
+    return [entry for entry in pickers() if issubclass(DRIVERS[entry["driver"]], KeyEdition)]
+
+
+def picker_keys():
+    """Every key a picker takes (grab, finish, abort), once each."""
+    drivers = [DRIVERS[entry["driver"]] for entry in key_editions()]
+    return list(dict.fromkeys(key for cls in drivers for key in (cls.grab_key, cls.finish_key, cls.abort_key)))
 
 
 def finders():

@@ -1,6 +1,7 @@
 """How a script runs zonepick-find, and what the finder tells it, byte for byte."""
 
 from .deadline import Failure
+from .target import region_bytes
 
 
 class Run:
@@ -87,6 +88,7 @@ class Finder:
         b"  7  the line could not be written to standard output",
         b"  8  an internal error",
     ])
+    console = True
 
     def __init__(self, case, entry):
         self.case = case
@@ -117,6 +119,19 @@ class Finder:
     def written_name(self, argument):
         """The file a run is about, the region file it reads: the one named."""
         return argument
+
+    def file_arguments(self, argument):
+        return [argument]
+
+    @staticmethod
+    def region_file(identity, region=(30, 40, 100, 60)):
+        """The file a pick of the window IDENTITY leaves (REGION: left, top, width, height), for a
+        run to read."""
+        return region_bytes(identity, *region)
+
+    def previous_bytes(self, identity, region):
+        """What lies in the file before a run: a pick of the window IDENTITY."""
+        return self.region_file(identity, region)
 
     def exit_code(self, seconds=None):
         return self.case.wait_exit(self.process, seconds)

@@ -13,16 +13,15 @@ import re
 import stat
 
 from tests.harness.deadline import Failure, wait_until
-from tests.harness.drivers import DRIVERS, KeyEdition, LabelEdition, MainTool, Prototype, driver, finders, pickers
-from tests.harness.finder import Finder
-from tests.harness.target import Target, region_bytes
+from tests.harness.drivers import driver, finders, key_editions, pickers
+from tests.harness.target import Target
 from tests.harness.probe import CANCEL, OK
 
 # The tools a row is run on unless it names its own, in tools.json's order.
 TOOLS = [entry["name"] for entry in pickers()]
 EDITIONS = [entry["name"] for entry in pickers() if entry["writes"] != "coordinates-line"]
 # The editions driven by F7, F8 and F9.
-KEY_EDITIONS = [entry["name"] for entry in pickers() if issubclass(DRIVERS[entry["driver"]], KeyEdition)]
+KEY_EDITIONS = [entry["name"] for entry in key_editions()]
 # zonepick-find, which rows name where they apply to it, and the rows that apply to every program.
 FINDERS = [entry["name"] for entry in finders()]
 ALL = TOOLS + FINDERS
@@ -95,24 +94,19 @@ class Cell:
         return name.replace("\\", "/")
 
     def previous_bytes(self):
-        """What lies in the file before the tool runs, so a failure can be seen to keep it."""
-        if isinstance(self.tool, Prototype):
-            return b"1 2 3 4"
-        if isinstance(self.tool, Finder):
-            return region_bytes(Target.identity(TARGET_TITLE), *FIND_REGION)
-        return b"old.exe|OldClass|Old title\r\n1\r\n1\r\n2\r\n3\r\n4\r\n"
+        """What lies in the file before the tool runs, so a failure can be seen to keep it (for
+        zonepick-find, a pick of the test window)."""
+        return self.tool.previous_bytes(Target.identity(TARGET_TITLE), FIND_REGION)
 
     def new_bytes(self):
         """The bytes of the usual selection: the editions before any grab have no identity."""
-        if isinstance(self.tool, Prototype):
-            return self.tool.coordinates()
-        return self.tool.region_bytes(b"||")
+        return self.tool.selection_bytes()
 
     def use_file(self, argument, setup):
         """The cell's file is the one ARGUMENT names (the label edition writes it with ".cfg"
-        appended), in the state SETUP (prepare); the proto gets a second argument so that it writes.
+        appended), in the state SETUP (prepare), on the command line that has the tool write it.
         An empty argument names no file: whatever appears then is a leftover."""
-        self.arguments = [argument] + (["second"] if isinstance(self.tool, Prototype) else [])
+        self.arguments = self.tool.file_arguments(argument)
         self.written = self.tool.written_name(self.unix_path(argument)) if argument else None
         self.prepare(setup)
 
@@ -166,25 +160,17 @@ class Cell:
         return box
 
     def start_tool(self, *arguments):
-        """Starts the tool, answers its start box (the key editions) and waits for its form. The
-        proto gets a target to grab from first."""
-        if isinstance(self.tool, Prototype) and self.case.target is None:
+        """Starts the tool, answers what it shows before its form and waits for the form; a tool
+        that grabs before it selects gets a target to grab from first."""
+        if self.tool.grabs_before_selecting and self.case.target is None:
             Target(self.case)
-        self.tool.launch(*arguments)
-        if isinstance(self.tool, KeyEdition):
-            self.answer()
-        self.tool.wait_form()
+        self.tool.start(*arguments)
 
     def select(self):
-        """A selection from (30, 40) to (130, 100), made the way each tool takes it: the editions
-        before any grab, on their red form, the main tool's title dialog answered with its preset;
-        the proto after a grab, dragged the other way round. The box that confirms or refuses is
-        left to the caller."""
-        if isinstance(self.tool, Prototype):
-            self.tool.grab()
-            self.tool.select((130, 100), (30, 40))
-        else:
-            self.tool.select()
+        """The usual selection from (30, 40) to (130, 100), made the way the tool takes it, the
+        main tool's title dialog answered with its preset. The box that confirms or refuses is left
+        to the caller."""
+        self.tool.usual_selection()
 
     def end_with(self, how):
         """Waits for the tool to end after HOW and keeps its exit code."""
@@ -202,18 +188,16 @@ class Cell:
         self.tool.wait_form()
 
     def ending(self):
-        """How the tool was ended, as end_with kept it: "F8", "close"..."""
+        """How the tool was ended, as end_with kept it: "(F8)", "(Alt+F4)"..."""
         return self.exit.split(" ", 1)[1] if self.exit else ""
 
     # --- the boxes each tool shows
 
     def abort_exit(self):
-        return 0 if isinstance(self.tool, Prototype) else 1
+        return self.tool.abort_exit
 
     def abort_words(self):
-        if isinstance(self.tool, Prototype):
-            return "closed, exit code 0 (the proto has no other)"
-        return "aborted, exit code 1"
+        return self.tool.abort_words
 
     def error_shown(self, shown):
         return self.tool.written_name(shown) if shown else shown
@@ -228,7 +212,7 @@ class Cell:
         page (default: the argument); AFTER_START runs once the form is up. zonepick-find reads the
         file instead (find_cell): where the pickers save, it finds the window; where they are
         refused, it cannot read the file, for READ_REASON (default: REASON)."""
-        if isinstance(self.tool, Finder):
+        if self.tool.console:
             error = None if outcome == "saved" else self.tool.cannot_read(argument, read_reason or reason)
             return self.find_cell(argument, setup, error)
         shown = self.shown(argument if shown is None else shown)
@@ -366,7 +350,7 @@ class Cell:
         if self.kills is not None:
             old, new = self.kills.count("old"), self.kills.count("new")
             seen["kills"] = f"{old} old, {new} new: {' '.join(self.kills)}"
-        if isinstance(self.tool, Finder):
+        if self.tool.console:
             out, err = self.streams or (b"", b"")
             seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())
         return seen
@@ -395,22 +379,3 @@ class Cell:
             problems.append(f"the run stopped: {stopped}")
         return "pass" if not problems else "FAIL: " + ";".join(problems)
 
-
-def main_tool(cell):
-    return isinstance(cell.tool, MainTool)
-
-
-def key_edition(cell):
-    return isinstance(cell.tool, KeyEdition)
-
-
-def label_edition(cell):
-    return isinstance(cell.tool, LabelEdition)
-
-
-def prototype(cell):
-    return isinstance(cell.tool, Prototype)
-
-
-def finder(cell):
-    return isinstance(cell.tool, Finder)

@@ -4,44 +4,35 @@ selects, is given a second argument so that it writes its file; zonepick-find is
 and the file, with the test window open (cell.find_cell)."""
 
 from tests.harness.deadline import quiet_for
-from tests.harness.drivers import OK_ONLY
-from tests.harness.target import Target
 
-from cell import ALL, FINDERS, REGION_SHOWN, Row, escape, finder, key_edition, label_edition
+from cell import ALL, FINDERS, REGION_SHOWN, Row, escape
 
 
 def no_argument(cell):
     tool = cell.tool
-    if finder(cell):
+    if tool.console:
         cell.find_cell(None, error=tool.bad_command_line("no region file named"))
         return
-    tool.launch()
-    if key_edition(cell):
-        cell.answer()  # the usage
-        cell.answer()  # the instructions, naming no file
+    usage = tool.usage_boxes()
+    if usage:
+        tool.launch()
+        for _ in usage:
+            cell.answer()
         cell.end_with("by itself")
-        cell.expect("the usage box, then the end with exit code 1 and no file",
-                    [f"{tool.box_caption}: Usage: {tool.name}.exe file-name" + OK_ONLY,
-                     tool.instructions_box("")],
-                    "(no file named)", "none", "1 (by itself)")
-    elif label_edition(cell):
-        cell.answer()
-        cell.end_with("by itself")
-        cell.expect("the usage box, then the end with exit code 1 and no file",
-                    [f"Zonepick: Usage: {tool.name}.exe file-name" + OK_ONLY], "(no file named)", "none",
-                    "1 (by itself)")
-    else:
-        Target(cell.case)
-        tool.wait_form()
-        cell.select()
-        quiet_for(1)  # a box would show by now
-        cell.finish()
-        cell.expect("a selection writes nothing and shows no box; closed with exit code 0", [],
-                    "(no file named)", "none", "0 (close)")
+        cell.expect("the usage box, then the end with exit code 1 and no file", usage, "(no file named)",
+                    "none", "1 (by itself)")
+        return
+    # A tool that runs without a file: it selects and writes nothing.
+    cell.start_tool()
+    cell.select()
+    quiet_for(1)  # a box would show by now
+    cell.finish()
+    cell.expect("a selection writes nothing and shows no box; closed with exit code 0", [],
+                "(no file named)", "none", f"0 {cell.ending()}")
 
 
 def empty_argument(cell):
-    if finder(cell):
+    if cell.tool.console:
         cell.find_cell("", "none", cell.tool.bad_command_line("the region file's name is empty"))
         return
     cell.file_cell("", "refused", "No file name was given", setup="none", shown="")
@@ -101,12 +92,12 @@ def proto_arguments(cell, count):
         quiet_for(1)  # a box would show by now
         cell.finish()
         cell.expect("a selection writes nothing and shows no box; closed with exit code 0", [],
-                    escape(cell.previous_bytes()), "none", "0 (close)")
+                    escape(cell.previous_bytes()), "none", f"0 {cell.ending()}")
     else:
         cell.answer()
         cell.finish()
         cell.expect("saved; closed with exit code 0", [cell.tool.created_box(REGION_SHOWN)],
-                    escape(cell.new_bytes()), "none", "0 (close)")
+                    escape(cell.new_bytes()), "none", f"0 {cell.ending()}")
 
 
 PROTO = ["zonepick-proto"]

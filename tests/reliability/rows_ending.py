@@ -7,9 +7,7 @@ import os
 from tests.harness.deadline import Failure, quiet_for
 from tests.harness.target import Target, activate_target
 
-from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, TOOLS, Row, escape, key_edition,
-                  prototype)
-
+from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, TOOLS, Row, escape
 
 
 # --- a quit message
@@ -28,14 +26,15 @@ def quit_at(cell, where):
     tool, case = cell.tool, cell.case
     setup = "readonly" if where == "error box" else "previous"
     cell.use_region_file(setup)
-    if prototype(cell) or where in ("hide notice", "now select"):
+    if tool.grabs_before_selecting or where in ("hide notice", "now select"):
         Target(case, TARGET_TITLE, TARGET_PLACE)
     tool.launch(*cell.arguments)
     boxes = []
     window = None
-    if key_edition(cell):
+    start_box = tool.instructions_box(REGION_SHOWN)
+    if start_box:
         box = case.next_box()
-        boxes.append(tool.instructions_box(REGION_SHOWN))
+        boxes.append(start_box)
         if where == "start box":
             window = box
         else:
@@ -45,14 +44,11 @@ def quit_at(cell, where):
         window = tool.form
     saved = where in ("after a save", "confirmation")
     if where == "please select":
-        if key_edition(cell):
-            tool.keys("F8")
-        else:
-            tool.request_close()
+        tool.finish()
         window = case.next_box()
         boxes.append(tool.please_select_box())
     elif where in ("hide notice", "now select"):
-        tool.keys("F7")
+        tool.begin_grab()
         window = case.next_box()
         boxes.append(tool.hide_notice_box())
         if where == "now select":
@@ -64,7 +60,7 @@ def quit_at(cell, where):
     elif where == "title dialog":
         tool.drag((30, 40), (130, 100))
         window = case.next_box(tool.title_caption)
-        boxes.append(tool.title_box())
+        boxes += tool.selection_boxes()
     elif where in ("error box", "confirmation", "after a save"):
         cell.select()
         boxes += tool.boxes_before_selection(REGION_SHOWN)[len(boxes):]
@@ -107,7 +103,7 @@ def box_mid_drag(cell):
     corners = ((30, 40), (130, 100))
     tool.press_and_move(*corners)
     # With the pointer where the drag stands: a band still drawn would be the one from CORNERS.
-    case.press(tool.form, tool.point(*corners[1]), "F8")
+    case.press(tool.form, tool.point(*corners[1]), tool.finish_key)
     cell.answer()
     tool.release()
     quiet_for(0.5)
@@ -119,13 +115,13 @@ def box_mid_drag(cell):
         raise Failure(f"the outline stayed drawn in the picture: {len(left)} points such as {point}, "
                       f"{colour} where the picture is {picture}")
     # No selection was left behind: finishing is refused again.
-    tool.keys("F8")
+    tool.finish()
     cell.answer()
     cell.abort()
     cell.expect('the drag ends cancelled, its outline gone; no selection ("Please select a region." again at '
                 "the next F8); then aborted, exit code 1",
                 [tool.instructions_box(REGION_SHOWN), tool.please_select_box(), tool.please_select_box()],
-                escape(cell.previous_bytes()), "none", "1 (F9)")
+                escape(cell.previous_bytes()), "none", f"1 {cell.ending()}")
 
 
 # --- a file the script prepared

@@ -7,9 +7,8 @@ import subprocess
 import threading
 
 from tests.harness.deadline import Failure, quiet_for
-from tests.harness.probe import OK
 
-from cell import Row, escape, main_tool, prototype
+from cell import Row, escape
 
 
 def full_disk(cell):
@@ -36,7 +35,7 @@ def kill_delays(cell):
     sent by the window watcher that is already running) within about 5 ms; so the early kills come
     before it, the later ones after, and some between the temporary file and the replace. The
     sweep is densest there: the cell fails when no kill left the old file, or none the new one."""
-    if main_tool(cell):
+    if cell.tool.title_caption:
         return [0, 0.002, 0.004, 0.006, 0.008, 0.012, 0.03, 0.1]
     return [0, 0.003, 0.006, 0.01, 0.015, 0.02, 0.05, 0.12]
 
@@ -47,16 +46,9 @@ def kill_round(cell, delay, offset):
     save writes, as the table shows them."""
     tool, case = cell.tool, cell.case
     cell.start_tool(*cell.arguments)
-    if prototype(cell):
+    if tool.grabs_before_selecting:
         tool.grab()
-    tool.press_and_move((10 + offset, 10), (60 + offset, 50))
-    if main_tool(cell):
-        # The title dialog's OK completes this tool's save.
-        tool.release()
-        dialog = case.next_box()
-        complete = lambda: case.probe.answer(dialog, OK)  # noqa: E731
-    else:
-        complete = tool.release
+    complete = tool.save_completion((10 + offset, 10), (60 + offset, 50))
     killer = threading.Timer(delay, tool.process.kill)
     killer.start()
     complete()
@@ -65,9 +57,7 @@ def kill_round(cell, delay, offset):
     # A box the killed tool showed at the last moment is no box the next round answers.
     quiet_for(0.2)
     case.skip_boxes()
-    if prototype(cell):
-        return escape(tool.coordinates(10 + offset, 10, 60 + offset, 50))
-    return escape(tool.region_bytes(b"||", 10 + offset, 10, 50, 40))
+    return escape(tool.selection_bytes(b"||", 10 + offset, 10, 50, 40))
 
 
 def killed_mid_save(cell):

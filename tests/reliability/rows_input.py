@@ -4,39 +4,41 @@ open, a right click during the blink, presses that begin outside the picture."""
 import os
 
 from tests.harness.deadline import Failure, Stopwatch, quiet_for, wait_until
+from tests.harness.drivers import picker_keys
 from tests.harness.target import Target, activate_target
 from tests.harness.probe import CANCEL
 
 from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,
-                  escape, key_edition, label_edition, main_tool, prototype)
+                  escape)
 from rows_target import target_cell
 
 TARGET_LINE = TARGET_IDENTITY + TARGET_TITLE
+KEYS = picker_keys()
 
 
 def activate_and_press(case):
-    """During the wait the person activates the target, then presses the tools' keys and clicks,
+    """During the wait the person activates the target, then presses every tool's keys and clicks,
     over the target and over the empty screen: all of it goes to the target or nowhere."""
     activate_target(case)
     width, height = case.display.size()
-    case.display.gesture("mousemove", *case.target.client().at(50, 50), "sleep", "0.2",
-                         "key", "F7", "F8", "F9", "click", 1, "click", 3,
-                         "mousemove", width - 80, height - 74, "sleep", "0.2",
-                         "key", "F7", "F8", "F9", "click", 1, "click", 3)
+    keys = ["key", *KEYS, "click", 1, "click", 3]
+    case.display.gesture("mousemove", *case.target.client().at(50, 50), "sleep", "0.2", *keys,
+                         "mousemove", width - 80, height - 74, "sleep", "0.2", *keys)
 
 
 def input_during_wait(cell):
     target_cell(cell, TARGET_LINE, (TARGET_TITLE, TARGET_PLACE, None), activate_and_press)
 
 
-def many_f7(cell):
-    """Five F7 at once: one grab."""
-    target_cell(cell, TARGET_LINE, (TARGET_TITLE, TARGET_PLACE, None), grab_keys=("F7",) * 5)
+def many_grabs(cell):
+    """Five grab keys at once: one grab."""
+    target_cell(cell, TARGET_LINE, (TARGET_TITLE, TARGET_PLACE, None), grab_repeat=5)
 
 
-def many_presses(cell, key, state):
-    """Five presses of KEY at once, before or after a save."""
+def many_presses(cell, how, state):
+    """Five presses at once of the key that finishes or aborts (HOW), before or after a save."""
     tool = cell.tool
+    key = tool.finish_key if how == "finish" else tool.abort_key
     cell.use_region_file("previous")
     cell.start_tool(*cell.arguments)
     boxes = [tool.instructions_box(REGION_SHOWN)]
@@ -44,37 +46,31 @@ def many_presses(cell, key, state):
     if state == "saved":
         cell.select()
         cell.answer()
-        if main_tool(cell):
-            boxes.append(tool.title_box())
-        boxes.append(tool.created_box(REGION_SHOWN))
+        boxes = tool.boxes_before_selection(REGION_SHOWN) + [tool.created_box(REGION_SHOWN)]
         data = escape(cell.new_bytes())
     tool.keys(*[key] * 5)
-    if key == "F8" and state != "saved":
+    if how == "finish" and state != "saved":
         cell.answer()
         boxes.append(tool.please_select_box())
         quiet_for(2)  # time for a second box, which must not come
         cell.abort()
         words = 'one box "Please select a region.", the tool running; then aborted, exit code 1'
-        exit = "1 (F9)"
+        exit = f"1 {cell.ending()}"
     else:
         cell.end_with(f"{key} x5")
-        if key == "F9":
-            words, exit = "ended at once with exit code 1, the file as it was", "1 (F9 x5)"
+        if how == "abort":
+            words, exit = "ended at once with exit code 1, the file as it was", f"1 ({key} x5)"
         else:
-            words, exit = "ended with exit code 0 after the save", "0 (F8 x5)"
+            words, exit = "ended with exit code 0 after the save", f"0 ({key} x5)"
     cell.expect(words, boxes, data, "none", exit)
 
 
 def keys_and_drag_at_box(cell, box):
-    """At every box: the tool's keys on the box (the label's right click on its label), and a
-    drag over the form beside the box; none of it may do anything."""
-    tool, case = cell.tool, cell.case
-    if key_edition(cell):
-        shown = case.probe.now(box)
-        if shown is not None:
-            case.press(box, shown.client.middle(), "F8", "F9")
-    elif label_edition(cell) and tool.form_shown():
-        tool.click_label(3)
+    """At every box: the tool's input that finishes or aborts (the keys on the box, the label's
+    right click on its label), and a drag over the form beside the box; none of it may do
+    anything."""
+    tool = cell.tool
+    tool.inputs_at_box(box)
     if tool.form_shown():
         tool.drag((30, 40), (130, 100))
     quiet_for(0.5)
@@ -115,56 +111,47 @@ def box_tour(cell, kind):
         if kind == "close" and form_shown and not saved[0]:
             expected.append(tool.please_select_box())
 
-    identity = TARGET_LINE
     Target(case, TARGET_TITLE, TARGET_PLACE)
     cell.use_region_file("readonly")
     case.at_box = lambda box: hook(cell, box)
     tool.launch(*cell.arguments)
-    if key_edition(cell):
+    start_box = tool.instructions_box(REGION_SHOWN)
+    if start_box:
         cell.answer()
-        tour_box(tool.instructions_box(REGION_SHOWN), False)
-        tool.wait_form()
-    elif label_edition(cell):
-        tool.wait_form()
-        tool.request_close()
-        cell.answer()
-        tour_box(tool.please_select_box(), True)
-    else:
-        tool.wait_form()
+        tour_box(start_box, False)
+    tool.wait_form()
     cell.select()
-    if main_tool(cell):
-        tour_box(tool.title_box(), True)
+    for box in tool.selection_boxes():
+        tour_box(box, True)
     cell.answer()
     tour_box(tool.error_box(tool.written_name(REGION_SHOWN), "Access denied"), True)
-    if prototype(cell) and kind == "close":
-        # The proto has no close handler: a close ends it, its box with it.
+    if not tool.please_select_box() and kind == "close":
+        # A tool that never refuses to finish has no close handler: a close ends it, its box with it.
         expected.pop()
         cell.end_with("close at a box")
         cell.expect("a close request at its error box ends it, box and all, with exit code 0", expected,
                     escape(cell.previous_bytes()), "none", "0 (close at a box)")
         return
     os.chmod(cell.written, 0o644)
-    if key_edition(cell):
-        tool.keys("F8")
+    if tool.please_select_box():
+        # Finishing before anything was saved is refused in a box of its own.
+        tool.finish()
         cell.answer()
         tour_box(tool.please_select_box(), True)
-        tool.grab()
-        tour_box(tool.hide_notice_box(), True)
-        tour_box(tool.now_select_box(), True)
-        tool.drag((30, 40), (130, 100))
-    elif label_edition(cell):
-        tool.grab()
-        tool.drag((30, 40), (130, 100))
-    else:
-        identity = ""
-        cell.select()
-    if main_tool(cell):
+    tool.grab()
+    for box in tool.grab_boxes():
+        tour_box(box, True)
+    tool.drag(*tool.usual_drag)
+    for box in tool.selection_boxes("e2e_target.exe", "ZonepickE2ETarget"):
         cell.answer()
-        tour_box(tool.title_box("e2e_target.exe", "ZonepickE2ETarget"), True)
+        tour_box(box, True)
     saved[0] = True
     cell.answer()
     tour_box(tool.created_box(REGION_SHOWN), True)
-    data = f"{identity}\\r\\n1\\r\\n30\\r\\n40\\r\\n100\\r\\n60\\r\\n" if not prototype(cell) else "30 40 130 100"
+    if tool.writes_identity:
+        data = TARGET_LINE + escape(tool.selection_bytes(b""))
+    else:
+        data = escape(tool.selection_bytes())
     if kind == "close":
         cell.end_with("close at a box")
         cell.expect("each close request before the save refused in a box of its own, the tool running; the "
@@ -209,43 +196,39 @@ def right_click_during_blink(cell):
 
 
 def press_outside_picture(cell):
-    """A press outside the picture released over it: on the label (the label edition), on the Grab
-    button (the proto). Neither selects; the file stays as it was."""
-    tool, case = cell.tool, cell.case
+    """A press outside the picture released over it: on the control along the bottom of the form
+    (the label; the proto's Grab button, after a grab, when its picture takes the mouse). Neither
+    grabs nor selects; the file stays as it was."""
+    tool = cell.tool
     cell.use_region_file("previous")
     cell.start_tool(*cell.arguments)
-    if label_edition(cell):
-        tool.press_on_label_release_over_picture()
-        if quiet_for(1, lambda: not tool.form_shown()):
-            raise Failure("the form hid for a grab")
-        tool.request_close()
+    if tool.grabs_before_selecting:
+        tool.grab()
+    tool.press_below_release_over_picture()
+    if quiet_for(1, lambda: not tool.form_shown()):
+        raise Failure("the form hid for a grab")
+    refusal = tool.please_select_box()
+    if refusal:
+        tool.finish()
         cell.answer()
         cell.abort()
         ending = 'refused to close ("Please select a region."); then aborted with exit code 1'
     else:
-        tool.grab()
-        # The picture fills the form but for the Grab button along its bottom: the press is on it.
-        button = tool.grab_button().middle()
-        case.display.gesture("mousemove", *button, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
-                             "mousemove", *tool.point(200, 150), "sleep", "0.3",
-                             "mousemove", *tool.point(100, 100), "sleep", "0.3", "mouseup", 1)
-        quiet_for(1)
         cell.finish()
         ending = "closed with exit code 0"
-    cell.expect(f"no selection, no file written; {ending}",
-                [] if prototype(cell) else [tool.please_select_box()], escape(cell.previous_bytes()),
+    cell.expect(f"no selection, no file written; {ending}", [refusal], escape(cell.previous_bytes()),
                 "none", f"{cell.abort_exit()} {cell.ending()}")
 
 
 ROWS = [
     Row("input-during-wait", "F7, F8, F9, left and right clicks during the grab's wait, over the target and "
         "over the empty screen", input_during_wait),
-    Row("many-f7", "F7 pressed five times quickly: one grab", many_f7, KEY_EDITIONS),
+    Row("many-f7", "F7 pressed five times quickly: one grab", many_grabs, KEY_EDITIONS),
     Row("many-f8-unsaved", "F8 pressed five times quickly before any region was saved", many_presses,
-        KEY_EDITIONS, ("F8", "unsaved")),
+        KEY_EDITIONS, ("finish", "unsaved")),
     Row("many-f8-saved", "F8 pressed five times quickly after a save", many_presses, KEY_EDITIONS,
-        ("F8", "saved")),
-    Row("many-f9", "F9 pressed five times quickly", many_presses, KEY_EDITIONS, ("F9", "unsaved")),
+        ("finish", "saved")),
+    Row("many-f9", "F9 pressed five times quickly", many_presses, KEY_EDITIONS, ("abort", "unsaved")),
     Row("keys-at-boxes", "At every kind of box (a read-only file refused, then made writable and saved): F8 "
         "and F9 on the box (the label: a right click on its label) and a drag over the form", box_tour,
         arguments=("keys",)),

@@ -7,53 +7,40 @@ from tests.harness.deadline import Failure, Stopwatch
 from tests.harness.target import Target, activate_target
 
 from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE,
-                  Row, key_edition, main_tool, prototype)
+                  Row, escape)
 
 
 def nothing(_case):
     pass
 
 
-def target_cell(cell, identity, target=None, activate=activate_target, after_grab=nothing,
-                grab_keys=("F7",)):
+def target_cell(cell, identity, target=None, activate=activate_target, after_grab=nothing, grab_repeat=1):
     """The grab of the test window TARGET (title, place, when_active; none when None), then a
     selection. IDENTITY is the region file's first line as the table shows it. The proto's picture
-    always fills its form, so it selects whatever it captured. GRAB_KEYS: what the key editions
-    press to grab."""
+    always fills its form, so it selects whatever it captured. GRAB_REPEAT: how many times at once
+    the input that grabs is given."""
     tool = cell.tool
     if target is not None:
         title, place, when_active = target
         Target(cell.case, title, place, when_active)
     cell.use_region_file("previous")
-    tool.launch(*cell.arguments)
-    if key_edition(cell):
-        cell.answer()
-    tool.wait_form()
-    if key_edition(cell):
-        tool.grab(activate, keys=grab_keys)
-    else:
-        tool.grab(activate)
+    tool.start(*cell.arguments)
+    tool.grab(activate, repeat=grab_repeat)
     after_grab(cell.case)
-    boxes = []
-    if key_edition(cell):
-        boxes += [tool.instructions_box(REGION_SHOWN), tool.hide_notice_box(), tool.now_select_box()]
-    if prototype(cell):
-        tool.select((130, 100), (30, 40))
-    else:
-        tool.drag((30, 40), (130, 100))
-        if main_tool(cell):
-            cell.answer()
-            known = identity != NO_IDENTITY
-            boxes.append(tool.title_box("e2e_target.exe" if known else "",
-                                        "ZonepickE2ETarget" if known else ""))
+    boxes = tool.boxes_through_grab(REGION_SHOWN)
+    tool.drag(*tool.usual_drag)
+    known = identity != NO_IDENTITY
+    for box in tool.selection_boxes("e2e_target.exe" if known else "", "ZonepickE2ETarget" if known else ""):
+        cell.answer()
+        boxes.append(box)
     cell.answer()
     cell.finish()
     boxes.append(tool.created_box(REGION_SHOWN))
-    if prototype(cell):
-        words, data = "saved; ended with exit code 0", "30 40 130 100"
-    else:
+    if tool.writes_identity:
         words = f"saved with the identity {identity}; ended with exit code 0"
-        data = f"{identity}\\r\\n1\\r\\n30\\r\\n40\\r\\n100\\r\\n60\\r\\n"
+        data = identity + escape(tool.selection_bytes(b""))
+    else:
+        words, data = "saved; ended with exit code 0", escape(tool.selection_bytes())
     cell.expect(words, boxes, data, "none", f"0 {cell.ending()}")
 
 
