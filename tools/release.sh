@@ -5,10 +5,11 @@
 #                  OUT-win32 and OUT-win64 (build/release-win32, build/release-win64)
 #   --screenshots  first takes the user guide's pictures again (tools/screenshots.py)
 #
-# OUT/zonepick-<version>-win32.zip and -win64.zip each hold one folder of that name with the four
-# programs (a Release build, stripped), the user guide with its pictures and examples (docs/), the
-# licence and SHA256SUMS. <version> is the main tool's; each program keeps its own in its version
-# information. Every program must pass tests/package/check_executables.sh before it is packed.
+# OUT/zonepick-<version>-win32.zip and -win64.zip each hold one folder of that name with the
+# programs (a Release build, stripped), the user guide with its pictures and examples (docs/), each
+# Markdown file of docs/ also as an HTML page (tools/html_page.py), the licence and SHA256SUMS.
+# <version> is the main tool's; each program keeps its own in its version information. Every
+# program must pass tests/package/check_executables.sh before it is packed.
 #
 # The same sources give the same bytes: no build path reaches a program, the programs carry no time
 # stamp, and every file in a package has the time SOURCE_DATE_EPOCH (by default the last commit's),
@@ -61,6 +62,11 @@ pack() {
   tests/package/check_executables.sh "$folder" "$1" ||
     { echo "release: the $1 programs are not fit to ship" >&2; exit 1; }
   find docs -maxdepth 1 -type f ! -name '.*' -exec cp {} "$folder/" \;
+  # A page a browser opens beside each guide, for a person who double-clicks it on Windows.
+  local guide
+  for guide in docs/*.md; do
+    /usr/bin/python3 tools/html_page.py "$guide" "$folder/$(basename "$guide" .md).html"
+  done
   cp LICENSE "$folder/LICENSE.txt"
   (cd "$folder" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 sha256sum) \
     >"$staging/SHA256SUMS"

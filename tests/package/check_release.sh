@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release packages as a person who downloads one finds them: tools/release.sh makes them, then
 # makes them again in new build directories, and the two must be the same bytes. Each package must
-# hold exactly the programs of tools.json, the user guide's files and the licence, with SHA256SUMS right;
+# hold exactly the programs of tools.json, the user guide's files, an HTML page of each of its Markdown
+# files (check_pages.py) and the licence, with SHA256SUMS right;
 # its programs must pass check_executables.sh, hold no path of this checkout, and the 32-bit ones
 # stay under 400 KB. The guide's pictures must be PNG files, and the examples the guide shows must
 # be the files beside it. Usage: check_release.sh   Last line: "release: N passed, N failed".
@@ -58,6 +59,7 @@ expected_files=$(
   echo LICENSE.txt
   tools/tool_list.py | sed 's/$/.exe/'
   find docs -maxdepth 1 -type f ! -name '.*' -printf '%f\n'
+  find docs -maxdepth 1 -name '*.md' -printf '%f\n' | sed 's/\.md$/.html/'
 )
 expected_files=$(LC_ALL=C sort <<<"$expected_files")
 
@@ -84,6 +86,8 @@ check_package() {
   grep -q '^MIT License$' "$folder/LICENSE.txt" 2>/dev/null || problems+=("no MIT licence")
   wrestool -x --raw --type=16 "$folder/zonepick.exe" 2>/dev/null | strings -el | grep -qx "$version" ||
     problems+=("named $version, but zonepick.exe has another version")
+  tests/package/check_pages.py "$folder" >"$scratch/pages-$arch.log" ||
+    problems+=("$(tr '\n' ' ' <"$scratch/pages-$arch.log")")
   tests/package/check_executables.sh "$folder" "$arch" >"$scratch/check-$arch.log" ||
     problems+=("$(grep FAIL "$scratch/check-$arch.log" | tr '\n' ' ')")
   local exe size
