@@ -7,7 +7,8 @@ floor take turns (A B A B), so a machine that slows down weighs on both.
   tools/bench.py           5 runs of everything on a 3840x2160 screen (about 8 minutes)
   tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
   --runs N                 runs of each figure
-  --no-build               use what is built (tools/test.sh has just built it)
+  --no-build               use what is built (tools/test.sh has just built it; a full run also
+                           needs build/shipped-win32, the programs as the release builds them)
 
 Exits non-zero when a benchmark could not run, never because a figure misses its goal. The table
 also goes to build/bench/table.txt; the runs' figures are in build/bench/samples.tsv and what the
@@ -31,6 +32,7 @@ from tests.harness.tools import names  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
 
 OUT = os.path.join(ROOT, "build", "bench")
+SHIPPED = os.path.join(ROOT, "build", "shipped-win32")
 # How many characters the typing row types.
 TYPED_CHARACTERS = 1000
 
@@ -38,6 +40,7 @@ TYPED_CHARACTERS = 1000
 class Bench:
     def __init__(self, options):
         self.runs = options.runs
+        self.quick = options.quick
         if options.quick:
             self.band_sizes, self.capture_sizes, self.memory_size = ["320x240"], ["320x240"], "320x240"
             self.band_moves, self.repetitions = 20, 1
@@ -205,8 +208,9 @@ class Bench:
         return f"{os.path.getsize(stripped) / 1024:.1f}"
 
     def size(self, case):
-        """The shipped 32-bit programs against messagebox_floor.exe built the same way."""
-        win32 = os.path.join(ROOT, "build", "win32")
+        """The 32-bit programs as they ship (SHIPPED, built as the release builds them) against
+        messagebox_floor.exe built the same way; a quick run reads the build the tests ran."""
+        win32 = os.path.join(ROOT, "build", "win32") if self.quick else SHIPPED
         self.sample("size/floor/size_kb/floor",
                     self.stripped_kb(case, os.path.join(win32, "bench", "win32", "messagebox_floor.exe")))
         for tool in self.tools:
@@ -270,7 +274,11 @@ def main():
     if not options.no_build:
         print(f"bench: building (output in {bench.log})", flush=True)
         with open(bench.log, "ab") as log:
-            if subprocess.run([os.path.join(ROOT, "tools", "build.sh")], stdout=log, stderr=log).returncode:
+            builds = [[os.path.join(ROOT, "tools", "build.sh")]]
+            if not options.quick:
+                builds.append([os.path.join(ROOT, "tools", "build_shipped.sh"), SHIPPED, "win32", *bench.tools,
+                               "messagebox_floor"])
+            if any(subprocess.run(command, stdout=log, stderr=log).returncode for command in builds):
                 print("bench: the build failed", file=sys.stderr)
                 return 1
     screen = os.environ.get("ZP_SCREEN") or ("1280x1024x24" if options.quick else "3840x2160x24")

@@ -37,21 +37,6 @@ version=$(tools/tool_list.py version | awk -F'\t' '$1 == "zonepick" { print $2 }
 [ -n "$version" ] || { echo "release: no version of zonepick in tools.json" >&2; exit 1; }
 mapfile -t tools < <(tools/tool_list.py)
 
-# build ARCH TOOLCHAIN : the tools alone, in OUT-ARCH.
-build() {
-  local dir="$out-$1"
-  # Paths that reach the programs (__FILE__ in the headers we use) read the same from any checkout.
-  local prefix_map="-ffile-prefix-map=$root=. -ffile-prefix-map=$dir=build"
-  echo "=== release: build $dir"
-  # Optimised for size: the programs spend their time in the system's drawing and copying, not in
-  # their own code, and each 32-bit program must stay under 400 KB.
-  cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$2" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
-    -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map" \
-    -DCMAKE_EXE_LINKER_FLAGS="-s -Wl,--no-insert-timestamp" >/dev/null
-  cmake --build "$dir" -j2 --target "${tools[@]}"
-}
-
 # pack ARCH : OUT/zonepick-<version>-ARCH.zip from a staging folder.
 pack() {
   local name="zonepick-$version-$1" staging="$out/staging-$1"
@@ -82,7 +67,9 @@ pack() {
 }
 
 mkdir -p "$out"
-build win32 mingw-i686.cmake
-build win64 mingw-x86_64.cmake
+echo "=== release: build $out-win32"
+tools/build_shipped.sh "$out-win32" win32 "${tools[@]}"
+echo "=== release: build $out-win64"
+tools/build_shipped.sh "$out-win64" win64 "${tools[@]}"
 pack win32
 pack win64
