@@ -1,6 +1,8 @@
 // The program entry every tool shares: the form class is the only thing that differs.
 #pragma once
 
+#include <exception>
+
 #include "ui/desktop.h"
 
 namespace ui {
@@ -20,6 +22,11 @@ int RunProgram(Desktop& desktop) {
   } catch (const Abandoned&) {
     // A box of the creation handler ended with the tool (a quit message came): the exit code is
     // what the form had set by then.
+  } catch (const std::exception& error) {
+    // The creation handler failed (its first box could not be shown): the error box says why, as
+    // for any handler, and the tool ends with its exit code so far. Let through, the error would
+    // end the process in the runtime's abort, with an exit code no script expects.
+    app.HandleException(error);
   }
   return app.ExitCode();
 }

@@ -162,7 +162,7 @@ void App::Mouse(Input::Kind kind, const Input& input) {
 // form. Closing the form that owns the box takes the box with it, and a quit ends the box and the
 // tool. True when the box ended so, unanswered.
 bool App::WhileBoxOpen(bool owned) {
-  Form& form = desktop_.MainForm();
+  Form* const form = desktop_.HasMainForm() ? &desktop_.MainForm() : nullptr;
   if (!inputs_.empty() && inputs_.front().WhileBoxOpen && inputs_.front().BoxesBefore > 0) {
     --inputs_.front().BoxesBefore;
     return false;
@@ -170,14 +170,14 @@ bool App::WhileBoxOpen(bool owned) {
   while (!inputs_.empty() && inputs_.front().WhileBoxOpen) {
     const Input input = inputs_.front();
     inputs_.pop_front();
-    if (input.What == Input::Kind::CloseRequest) form.Close();
+    if (input.What == Input::Kind::CloseRequest && form) form->Close();
     if (input.What == Input::Kind::Check) input.Look();
     if (input.What == Input::Kind::Quit) {
       terminated_ = true;
       desktop_.Record("box ended by a quit");
       return true;
     }
-    if (owned && form.Closed()) {
+    if (owned && form && form->Closed()) {
       desktop_.Record("box closed with the form");
       return true;
     }
@@ -185,10 +185,13 @@ bool App::WhileBoxOpen(bool owned) {
   return false;
 }
 
-bool App::BoxOwned() const { return desktop_.MainForm().Visible(); }
+// As on the real desktop, a box shown when the form is gone (its creation failed) has no owner.
+bool App::BoxOwned() const { return desktop_.HasMainForm() && desktop_.MainForm().Visible(); }
 
 // As on the real desktop: a box takes the mouse, so a drag under way on the form ends unreleased.
-void App::OpenBox() { desktop_.MainForm().LoseMouse(); }
+void App::OpenBox() {
+  if (desktop_.HasMainForm()) desktop_.MainForm().LoseMouse();
+}
 
 void App::Sleep(int milliseconds) {
   desktop_.Record("sleep " + std::to_string(milliseconds));

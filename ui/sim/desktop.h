@@ -43,6 +43,7 @@ class Desktop : public ui::Desktop {
 
   // While the tool runs: its form goes when the run ends, so tests look at it in a Check.
   Form& MainForm() const;
+  bool HasMainForm() const { return main_form_ != nullptr; }
   void FormGone(const Form& form) {
     if (&form == main_form_) main_form_ = nullptr;
   }
