@@ -44,7 +44,7 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
   } catch (const BadClickPoint& error) {
     throw Failure{kBadInput, error.what()};
   }
-  const ui::WindowHandle window = FindTheWindow(console, windows, region, options);
+  const ui::WindowHandle window = FindTheWindow(console, windows, region, options, deadline);
   if (options.BringsToFront()) {
     BringToFront(console, windows, window);
   } else {

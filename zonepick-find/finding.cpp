@@ -11,10 +11,9 @@
 
 namespace {
 
-// Looks until a window matches or the wait is over.
+// Looks until a window matches or the run's deadline has passed.
 std::vector<ui::WindowHandle> LookFor(ui::Console& console, ui::WindowSystem& windows,
-                                      const common::WindowQuery& query, int wait_ms) {
-  const std::int64_t deadline = console.Milliseconds() + wait_ms;
+                                      const common::WindowQuery& query, std::int64_t deadline) {
   for (;;) {
     std::vector<ui::WindowHandle> found = common::FindWindows(windows, query);
     const std::int64_t left = deadline - console.Milliseconds();
@@ -26,7 +25,8 @@ std::vector<ui::WindowHandle> LookFor(ui::Console& console, ui::WindowSystem& wi
 }  // namespace
 
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
-                               const common::RegionFile& region, const FindOptions& options) {
+                               const common::RegionFile& region, const FindOptions& options,
+                               std::int64_t deadline_ms) {
   // What a picker writes when no window was in front: no window has an empty class, so waiting
   // could never find one.
   if (region.IdentityLine == "||") {
@@ -34,7 +34,7 @@ ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
                   "the region file names no window: no window was in front when it was picked"};
   }
   const std::vector<ui::WindowHandle> found =
-      LookFor(console, windows, *common::ParseIdentityLine(region.IdentityLine), options.WaitMs);
+      LookFor(console, windows, *common::ParseIdentityLine(region.IdentityLine), deadline_ms);
   const std::string named = "\"" + region.IdentityLine + "\"";
   if (found.empty()) {
     throw Failure{
