@@ -287,6 +287,14 @@ TEST(FindLookWait, ACoverIsWaitedThroughAndAClosedWindowIs2) {
   EXPECT_EQ(closing.desktop.Now(), 700);
   EXPECT_EQ(closing.console->error,
             "zonepick-find: the window closed while its region was watched\r\n");
+
+  // Closing, a window is hidden a moment before it is gone: what shows behind it meanwhile is no
+  // look of its region, however it differs.
+  LookRun hiding({"--wait", "3", "--until-changes", kFile});
+  hiding.desktop.Windows().Window(hiding.target).HidesAt = 700;
+  hiding.desktop.Windows().Window(hiding.target).ClosesAt = 800;
+  EXPECT_EQ(hiding.Run(), kNoWindow);
+  EXPECT_EQ(hiding.desktop.Now(), 800);
 }
 
 TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {

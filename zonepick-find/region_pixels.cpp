@@ -22,6 +22,13 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
                         const common::RegionFile& region, ui::Picture earlier) {
   RegionLook look;
   look.Pixels = std::move(earlier);
+  // A window that closes is hidden a moment before it is gone: the screen then shows what lies
+  // behind it, no look of its region.
+  const auto shown = [&] { return windows.IsVisible(window) && !windows.IsMinimised(window); };
+  if (!shown()) {
+    look.Result = RegionLook::Outcome::Hidden;
+    return look;
+  }
   const ui::Point origin = windows.ClientToScreen(window, {0, 0});
   const Area area{std::int64_t{origin.x} + region.Left, std::int64_t{origin.y} + region.Top,
                   std::int64_t{origin.x} + region.Left + region.Width,
@@ -49,7 +56,12 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
   }
   const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
                            std::int32_t(area.right), std::int32_t(area.bottom)};
-  if (!windows.ReadScreen(on_screen, look.Pixels)) look.Result = RegionLook::Outcome::Unreadable;
+  if (!windows.ReadScreen(on_screen, look.Pixels)) {
+    look.Result = RegionLook::Outcome::Unreadable;
+  } else if (!shown()) {
+    // Hidden while the screen was read, it may be gone from the pixels already.
+    look.Result = RegionLook::Outcome::Hidden;
+  }
   return look;
 }
 
@@ -58,6 +70,8 @@ std::string UnseenReason(const RegionLook& look, bool brought_to_front) {
     case RegionLook::Outcome::Covered:
       return "another window covers the region: \"" + look.CoveredBy + "\"" +
              (brought_to_front ? "" : " (--activate brings it to the front)");
+    case RegionLook::Outcome::Hidden:
+      return "the window is hidden or minimised";
     case RegionLook::Outcome::OffScreen:
       return "part of the region lies off the screen";
     case RegionLook::Outcome::OutsideWindow:

@@ -8,7 +8,7 @@
 #include "ui/window_system.h"
 
 struct RegionLook {
-  enum class Outcome { Seen, Covered, OffScreen, OutsideWindow, Unreadable };
+  enum class Outcome { Seen, Hidden, Covered, OffScreen, OutsideWindow, Unreadable };
   Outcome Result = Outcome::Seen;
   ui::Picture Pixels;     // when Seen
   std::string CoveredBy;  // when Covered: the covering window's title

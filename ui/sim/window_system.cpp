@@ -67,8 +67,12 @@ bool WindowSystem::Open(const TargetWindow& window) const {
   return window.OpensAt <= desktop_.Now() && desktop_.Now() < window.ClosesAt;
 }
 
+bool WindowSystem::Visible(const TargetWindow& window) const {
+  return window.Visible && desktop_.Now() < window.HidesAt;
+}
+
 bool WindowSystem::Shown(const TargetWindow& window) const {
-  return Open(window) && window.Visible && !window.Minimised;
+  return Open(window) && Visible(window) && !window.Minimised;
 }
 
 std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
@@ -263,7 +267,7 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int count) {
 ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
   for (const ui::WindowHandle handle : FrontFirst()) {
     const TargetWindow& window = Get(handle);
-    if (window.Owner == owner && Open(window) && window.Visible && window.Enabled) return handle;
+    if (window.Owner == owner && Open(window) && Visible(window) && window.Enabled) return handle;
   }
   return 0;
 }

@@ -53,6 +53,9 @@ struct TargetWindow {
 
   // Virtual time in ms at which the window is destroyed; after that no call finds it.
   std::int64_t ClosesAt = std::numeric_limits<std::int64_t>::max();
+  // Virtual time in ms from which on it is hidden: a window that closes is hidden a moment before
+  // it is destroyed, and meanwhile the screen shows what lies behind it.
+  std::int64_t HidesAt = std::numeric_limits<std::int64_t>::max();
   // Pixels that change with the virtual time; when set, they are shown instead of Paint's.
   std::function<ui::Color(std::int64_t now, std::int32_t x, std::int32_t y)> PaintAt;
 
@@ -145,7 +148,7 @@ class WindowSystem : public ui::WindowSystem {
   std::unique_ptr<ui::IconInfo> GetIconInfo(ui::CursorHandle cursor) override;
   void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
   std::vector<ui::WindowHandle> TopLevelWindows() override;
-  bool IsVisible(ui::WindowHandle window) override { return Get(window).Visible; }
+  bool IsVisible(ui::WindowHandle window) override { return Visible(Get(window)); }
   bool IsMinimised(ui::WindowHandle window) override { return Get(window).Minimised; }
   ui::ProcessId WindowProcessId(ui::WindowHandle window) override { return Get(window).Process; }
   ui::ProcessId OwnProcessId() override { return kOwnProcess; }
@@ -197,6 +200,7 @@ class WindowSystem : public ui::WindowSystem {
   // front first.
   std::vector<ui::WindowHandle> FrontFirst() const;
   // Open, visible and not minimised: on the screen.
+  bool Visible(const TargetWindow& window) const;
   bool Shown(const TargetWindow& window) const;
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
   // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
