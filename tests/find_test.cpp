@@ -143,7 +143,7 @@ TEST(FindWait, LooksEvery100MsUntilTheWindowOpensOrTheTimeIsUp) {
     std::int64_t ended_at;
   } cases[] = {
       {"3", 2000, kFound, 2000}, {"2.05", 2000, kFound, 2000}, {"1.5", 2000, kNoWindow, 1500},
-      {"0", 2000, kNoWindow, 0}, {"0.25", 0, kFound, 0},
+      {"0", 2000, kNoWindow, 0}, {"0.25", 0, kFound, 0}, {"1.125", 2000, kNoWindow, 1125},
   };
   for (const auto& c : cases) {
     Find run({"--wait", c.wait, kFile}, common::RegionFileText("late.exe|Late|Late", 0, 0, 1, 1));
@@ -183,6 +183,9 @@ TEST(FindExitCodes, ABadCommandLineIs4AndNamesWhatIsWrong) {
       // Read as far as a number parser would go, these were a wait of some other length.
       {{"--wait", "1..", kFile}, "not \"1..\""},
       {{"--wait", "1.2.3", kFile}, "not \"1.2.3\""},
+      {{"--wait", "1.", kFile}, "not \"1.\""},
+      {{"--wait", ".5", kFile}, "not \".5\""},
+      {{"--wait", "86400.001", kFile}, "not \"86400.001\""},
       {{"--wait=", kFile}, "not \"\""},
       {{"--wait", "99999999999999999999", kFile}, "not \"99999999999999999999\""},
       {{"--click", "left", kFile}, "--click takes its kind after an \"=\": --click=left"},

@@ -1,19 +1,20 @@
 #include "zonepick-find/click_point.h"
 
+#include "zonepick-find/whole_number.h"
+
 namespace {
 
-// Longer than any screen, short enough that a coordinate and the region's corner stay in 64 bits.
-constexpr std::size_t kMaxDigits = 9;
+// Farther than any screen, near enough that a coordinate and the region's corner stay in 64 bits.
+constexpr long long kMaxPixels = 999999999;
 
 bool ParseCoordinate(const std::string& text, PointCoordinate& coordinate) {
   coordinate.Percent = !text.empty() && text.back() == '%';
-  const std::string digits = coordinate.Percent ? text.substr(0, text.size() - 1) : text;
-  if (digits.empty() || digits.size() > kMaxDigits ||
-      digits.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  coordinate.Value = std::stoll(digits);
-  return !coordinate.Percent || coordinate.Value <= 100;
+  const auto value =
+      ParseWholeNumber(coordinate.Percent ? text.substr(0, text.size() - 1) : text, 0,
+                       coordinate.Percent ? 100 : kMaxPixels);
+  if (!value) return false;
+  coordinate.Value = *value;
+  return true;
 }
 
 std::int64_t Pixels(const PointCoordinate& coordinate, std::int64_t size) {

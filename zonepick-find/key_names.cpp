@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "zonepick-find/whole_number.h"
+
 namespace {
 
 std::string Lower(std::string text) {
@@ -26,10 +28,11 @@ ui::KeyCode KeyCodeOf(const std::string& key) {
     // Letters and digits are their upper-case characters' codes.
     return ui::KeyCode(std::toupper(static_cast<unsigned char>(key[0])));
   }
-  if (key.size() >= 2 && key.size() <= 3 && key[0] == 'f' &&
-      key.find_first_not_of("0123456789", 1) == std::string::npos && key[1] != '0') {
-    const int number = std::stoi(key.substr(1));
-    if (number >= 1 && number <= 24) return ui::KeyCode(0x70 + number - 1);
+  // f1 to f24, as the key caps say: no leading zero.
+  if (key.size() >= 2 && key[0] == 'f' && key[1] != '0') {
+    if (const auto number = ParseWholeNumber(key.substr(1), 1, 24)) {
+      return ui::KeyCode(0x70 + *number - 1);
+    }
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "zonepick-find/options.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "zonepick-find/code_points.h"
 #include "zonepick-find/key_names.h"
@@ -12,26 +13,16 @@ namespace {
 // Longer than a script would wait, and short enough for the clock's milliseconds in 31 bits.
 constexpr int kMaxWaitSeconds = 24 * 60 * 60;
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Seconds as "5" or "0.5": digits, and one point with one to three decimals after it. Read digit
-// by digit, so no text can make a number parser throw or stop early.
+// Seconds as "5" or "0.5": digits, and one point with one to three decimals after it, read
+// digit by digit, so that no text can make a number parser throw or stop early.
 int ParseWait(const std::string& text) {
   const auto point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
-  const auto value = [](const std::string& digits) {
-    std::int64_t number = 0;
-    for (const char digit : digits) number = number * 10 + (digit - '0');
-    return number;
-  };
-  const bool well_formed =
-      AllDigits(whole) && whole.size() <= 6 &&
-      (point == std::string::npos || (AllDigits(decimals) && decimals.size() <= 3));
-  const std::int64_t ms =
-      well_formed ? value(whole) * 1000 + value((decimals + "000").substr(0, 3)) : -1;
+  const std::string decimals = point == std::string::npos ? "0" : text.substr(point + 1);
+  const auto seconds = ParseWholeNumber(text.substr(0, point), 0, kMaxWaitSeconds);
+  const auto thousandths = !decimals.empty() && decimals.size() <= 3
+                               ? ParseWholeNumber((decimals + "00").substr(0, 3), 0, 999)
+                               : std::nullopt;
+  const std::int64_t ms = seconds && thousandths ? *seconds * 1000 + *thousandths : -1;
   if (ms < 0 || ms > std::int64_t{kMaxWaitSeconds} * 1000) {
     throw BadCommandLine("--wait takes seconds, at most " + std::to_string(kMaxWaitSeconds) +
                          ", such as 5 or 0.5, not \"" + text + "\"");
@@ -96,8 +87,9 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
       if (i + 1 == arguments.size()) throw BadCommandLine(name + " needs a value");
       return arguments[++i].Shown;
     };
-    // A file's name in both its forms, as the region file's is taken.
-    const auto file_value = [&]() -> ui::FileName {
+    // The value in both its forms, as the region file's name is taken: the code page's text for
+    // messages, and every character as the script gave it.
+    const auto value_as_given = [&]() -> ui::FileName {
       if (has_value) {
         return {arguments[i].Shown.substr(arguments[i].Shown.find('=') + 1),
                 arguments[i].Exact.substr(equals + 1)};
@@ -138,11 +130,11 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
       ParseClick(has_value ? argument.substr(equals + 1) : "left", options);
     } else if (name == "--save-image") {
       options.SaveImage = true;
-      options.ImageFile = file_value();
+      options.ImageFile = value_as_given();
       if (options.ImageFile.Exact.empty()) throw BadCommandLine("--save-image needs a file name");
     } else if (name == "--until-looks") {
       wait_for(FindOptions::Until::Looks);
-      options.Reference = file_value();
+      options.Reference = value_as_given();
       if (options.Reference.Exact.empty()) throw BadCommandLine("--until-looks needs a file name");
     } else if (name == "--until-changes") {
       no_value();
@@ -175,7 +167,7 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
     } else if (name == "--type") {
       // The exact text: the code page's would type look-alikes for what lies outside it.
       InputStep text;
-      text.Text = CodePoints(file_value().Exact);
+      text.Text = CodePoints(value_as_given().Exact);
       options.Input.push_back(text);
     } else if (name == "--key") {
       InputStep key;
