@@ -37,6 +37,10 @@ class Tool:
     writes_identity = True
     abort_exit = 1
     abort_words = "aborted, exit code 1"
+    # Kills that land around a save, in seconds after the input that completes it: the save
+    # follows a mouse button's release within about 10 ms, so the early ones come before it, the
+    # later ones after, and some between the temporary file and the replace.
+    save_kill_delays = (0, 0.003, 0.006, 0.01, 0.015, 0.02, 0.05, 0.12)
 
     def __init__(self, case, entry):
         self.case = case
@@ -309,6 +313,9 @@ class MainTool(KeyEdition):
 
     box_caption = "Information"
     title_caption = "Edit Window Title"
+    # The title dialog's OK, sent by the window watcher that is already running, is followed by
+    # the save within about 5 ms.
+    save_kill_delays = (0, 0.002, 0.004, 0.006, 0.008, 0.012, 0.03, 0.1)
 
     def await_form(self):
         box = self.case.next_box(self.box_caption)

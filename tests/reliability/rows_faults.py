@@ -29,17 +29,6 @@ def folder_removed(cell):
                    after_start=remove_the_folder)
 
 
-def kill_delays(cell):
-    """When the kill comes, in seconds after the input that completes a save is sent: the save
-    follows a mouse button's release within about 10 ms, and the title dialog's OK (the main tool,
-    sent by the window watcher that is already running) within about 5 ms; so the early kills come
-    before it, the later ones after, and some between the temporary file and the replace. The
-    sweep is densest there: the cell fails when no kill left the old file, or none the new one."""
-    if cell.tool.title_caption:
-        return [0, 0.002, 0.004, 0.006, 0.008, 0.012, 0.03, 0.1]
-    return [0, 0.003, 0.006, 0.01, 0.015, 0.02, 0.05, 0.12]
-
-
 def kill_round(cell, delay, offset):
     """The tool started, a selection at a place of its own so that its bytes differ from the
     file's, the tool killed DELAY after the input that completes the save. Returns the bytes the
@@ -63,7 +52,8 @@ def kill_round(cell, delay, offset):
 def killed_mid_save(cell):
     cell.use_region_file("previous")
     outcomes = []
-    delays = kill_delays(cell)
+    # Densest around the save: the cell fails when no kill left the old file, or none the new one.
+    delays = cell.tool.save_kill_delays
     for round, delay in enumerate(delays, 1):
         with open(cell.written, "rb") as f:
             old = escape(f.read())
