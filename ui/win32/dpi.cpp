@@ -2,6 +2,7 @@
 
 #include "ui/dpi.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/late_bound.h"
 
 namespace win32 {
 namespace {
@@ -14,18 +15,10 @@ using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 // MDT_EFFECTIVE_DPI: the DPI the system scales for, as settings show it.
 constexpr int kEffectiveDpi = 0;
 
-template <class Call>
-Call Lookup(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-  // Through a function type without parameters, which any function pointer may be cast to.
-  return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
 HMODULE User32() { return ::GetModuleHandleA("user32.dll"); }
 
-// Loaded from the system's folder only, once, and kept while the program runs.
 HMODULE Shcore() {
-  static const Module shcore(::LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  static const Module shcore(SystemLibrary("shcore.dll"));
   return shcore.Get();
 }
 
@@ -34,8 +27,8 @@ HMODULE Shcore() {
 std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window) {
   using Awareness = ui::WindowSystem::DpiAwareness;
   static const auto context_of =
-      Lookup<GetWindowDpiAwarenessContextCall>(User32(), "GetWindowDpiAwarenessContext");
-  static const auto awareness_of = Lookup<GetAwarenessFromDpiAwarenessContextCall>(
+      LateBound<GetWindowDpiAwarenessContextCall>(User32(), "GetWindowDpiAwarenessContext");
+  static const auto awareness_of = LateBound<GetAwarenessFromDpiAwarenessContextCall>(
       User32(), "GetAwarenessFromDpiAwarenessContext");
   if (!context_of || !awareness_of) return std::nullopt;
   const DPI_AWARENESS_CONTEXT context = context_of(window);
@@ -53,7 +46,7 @@ std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window) {
 }
 
 std::optional<int> WindowDpi(HWND window) {
-  static const auto dpi_of = Lookup<GetDpiForWindowCall>(User32(), "GetDpiForWindow");
+  static const auto dpi_of = LateBound<GetDpiForWindowCall>(User32(), "GetDpiForWindow");
   if (!dpi_of) return std::nullopt;
   const UINT dpi = dpi_of(window);
   if (dpi == 0) return std::nullopt;  // no window
@@ -61,7 +54,7 @@ std::optional<int> WindowDpi(HWND window) {
 }
 
 std::optional<int> MonitorDpi(HWND window) {
-  static const auto dpi_of = Lookup<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
+  static const auto dpi_of = LateBound<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
   if (!dpi_of || !::IsWindow(window)) return std::nullopt;
   UINT x = 0;
   UINT y = 0;

@@ -8,6 +8,7 @@
 
 #include "ui/win32/dib_bitmap.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/late_bound.h"
 #include "ui/win32/text.h"
 
 namespace win32 {
@@ -279,14 +280,11 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
 }
 
 bool WindowSystem::IsCloaked(ui::WindowHandle window) {
-  // Loaded when first asked, from the system's folder only, so that no program of ours needs the
-  // window manager's library to start.
-  static const Module dwm(::LoadLibraryExA("dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-  using GetAttribute = decltype(&::DwmGetWindowAttribute);
-  const auto get_attribute =
-      dwm.Valid() ? reinterpret_cast<GetAttribute>(reinterpret_cast<void*>(
-                        ::GetProcAddress(dwm.Get(), "DwmGetWindowAttribute")))
-                  : nullptr;
+  // Loaded when first asked, so that no program of ours needs the window manager's library to
+  // start.
+  static const Module dwm(SystemLibrary("dwmapi.dll"));
+  static const auto get_attribute =
+      LateBound<decltype(&::DwmGetWindowAttribute)>(dwm.Get(), "DwmGetWindowAttribute");
   // Before Windows 8, and under Wine, the attribute is unknown: the window is taken as shown.
   DWORD cloaked = 0;
   return get_attribute &&
