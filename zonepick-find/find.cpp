@@ -54,9 +54,9 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
   if (options.Wait != FindOptions::Until::Nothing) {
     look = WaitForLook(console, windows, window, region, options, reference, deadline);
   }
-  // The last look is saved whether or not it was the one waited for, so the script can show it.
-  if (options.SaveImage &&
-      (look.Reached || look.Last || options.Wait == FindOptions::Until::Nothing)) {
+  // The last look is saved whether or not it was the one waited for, so the script can show it;
+  // without a wait, the save takes a look of its own.
+  if (options.SaveImage && (look.Last || options.Wait == FindOptions::Until::Nothing)) {
     SaveRegionImage(windows, images, files, window, region, options, look.Last);
   }
   if (options.Wait != FindOptions::Until::Nothing && !look.Reached) {
