@@ -31,7 +31,8 @@ TEST(SplitCommandLineTest, FollowsTheRulesOfEveryWindowsRuntime) {
       {"p a\"b c\"d", {"p", "ab cd"}},
       {"p \"a\"\"b c", {"p", "a\"b", "c"}},
       {"p \"unclosed arg", {"p", "unclosed arg"}},
-      {"p \xCE\xB1\xCE\xB2.txt sub\xEF\xBC\x8Fr.txt", {"p", "\xCE\xB1\xCE\xB2.txt", "sub\xEF\xBC\x8Fr.txt"}},
+      {"p \xCE\xB1\xCE\xB2.txt sub\xEF\xBC\x8Fr.txt",
+       {"p", "\xCE\xB1\xCE\xB2.txt", "sub\xEF\xBC\x8Fr.txt"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ui::SplitCommandLine(c.line), c.expected) << c.line;

@@ -143,7 +143,7 @@ TEST(FindWait, LooksEvery100MsUntilTheWindowOpensOrTheTimeIsUp) {
     std::int64_t ended_at;
   } cases[] = {
       {"3", 2000, kFound, 2000}, {"2.05", 2000, kFound, 2000}, {"1.5", 2000, kNoWindow, 1500},
-      {"0", 2000, kNoWindow, 0}, {"0.25", 0, kFound, 0}, {"1.125", 2000, kNoWindow, 1125},
+      {"0", 2000, kNoWindow, 0}, {"0.25", 0, kFound, 0},       {"1.125", 2000, kNoWindow, 1125},
   };
   for (const auto& c : cases) {
     Find run({"--wait", c.wait, kFile}, common::RegionFileText("late.exe|Late|Late", 0, 0, 1, 1));
@@ -424,8 +424,7 @@ TEST(FindActions, AClickThatWindowsWouldDropIs5AndClicksNothing) {
          run.desktop.Windows().AddWindow(theirs);
        },
        "the window is waiting for its box \"Save As\""},
-      {"disabled",
-       [](Find& run) { run.desktop.Windows().Window(run.target).Enabled = false; },
+      {"disabled", [](Find& run) { run.desktop.Windows().Window(run.target).Enabled = false; },
        "the window takes no input: it is disabled"},
       {"elevated",
        [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity; },
@@ -436,7 +435,8 @@ TEST(FindActions, AClickThatWindowsWouldDropIs5AndClicksNothing) {
          run.desktop.Windows().own_integrity = sim::kHighIntegrity;
        },
        ""},
-      {"lower", [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = 0x1000u; }, ""},
+      {"lower", [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = 0x1000u; },
+       ""},
       {"theirs unknown",
        [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = std::nullopt; }, ""},
       {"ours unknown",

@@ -1,11 +1,12 @@
 // The program entry every tool shares, on the simulated desktop.
+#include "ui/program.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/program.h"
 #include "ui/sim/desktop.h"
 
 namespace {

@@ -158,9 +158,12 @@ TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
   struct Case {
     std::string foreground;
     std::vector<std::string> found;
-  } cases[] = {{"bars", {"bars"}}, {"hidden", {"hidden"}}, {"own", {}}, {"", {}},
-                // The console the script was started from, in front as it starts.
-                {"console", {}}};
+  } cases[] = {{"bars", {"bars"}},
+               {"hidden", {"hidden"}},
+               {"own", {}},
+               {"", {}},
+               // The console the script was started from, in front as it starts.
+               {"console", {}}};
   Add("console", "conhost.exe", "ConsoleWindowClass", "cmd").Process = 300;
   desktop.Windows().console_window = handle_of("console");
   for (const auto& c : cases) {

@@ -13,7 +13,8 @@ std::string_view::size_type ReadProgram(std::string_view line, std::string& prog
   std::string_view::size_type at = 0;
   if (!line.empty() && line[0] == '"') {
     const auto closing = line.find('"', 1);
-    program = line.substr(1, closing == std::string_view::npos ? std::string_view::npos : closing - 1);
+    program =
+        line.substr(1, closing == std::string_view::npos ? std::string_view::npos : closing - 1);
     return closing == std::string_view::npos ? line.size() : closing + 1;
   }
   while (at < line.size() && static_cast<unsigned char>(line[at]) > ' ') ++at;

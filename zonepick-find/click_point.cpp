@@ -9,9 +9,8 @@ constexpr long long kMaxPixels = 999999999;
 
 bool ParseCoordinate(const std::string& text, PointCoordinate& coordinate) {
   coordinate.Percent = !text.empty() && text.back() == '%';
-  const auto value =
-      ParseWholeNumber(coordinate.Percent ? text.substr(0, text.size() - 1) : text, 0,
-                       coordinate.Percent ? 100 : kMaxPixels);
+  const auto value = ParseWholeNumber(coordinate.Percent ? text.substr(0, text.size() - 1) : text,
+                                      0, coordinate.Percent ? 100 : kMaxPixels);
   if (!value) return false;
   coordinate.Value = *value;
   return true;

@@ -29,6 +29,7 @@
 // script types; what that window receives goes to the file as "front char XXXX" and
 // "front key XX MODIFIERS".
 #include <windows.h>
+// After <windows.h>, which it builds on.
 #include <shellapi.h>
 
 #include <cstdio>
@@ -337,7 +338,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     box_class.lpszClassName = kBoxClassName;
     if (!RegisterClassW(&box_class)) return 1;
     if (!CreateWindowExW(0, kBoxClassName, box_title.c_str(), WS_POPUP | WS_CAPTION | WS_VISIBLE,
-                         outer.right + 40, outer.top, 240, 120, window, nullptr, instance, nullptr)) {
+                         outer.right + 40, outer.top, 240, 120, window, nullptr, instance,
+                         nullptr)) {
       return 1;
     }
     EnableWindow(window, FALSE);

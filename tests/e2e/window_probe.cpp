@@ -304,7 +304,8 @@ int Hold(const char* file, int seconds) {
 
 // Prints the file's attributes in hex, after setting them to ATTRIBUTES (hex) when given.
 int Attributes(const char* file, const char* attributes) {
-  if (attributes && !SetFileAttributesA(file, DWORD(std::strtoul(attributes, nullptr, 16)))) return 2;
+  if (attributes && !SetFileAttributesA(file, DWORD(std::strtoul(attributes, nullptr, 16))))
+    return 2;
   const DWORD now = GetFileAttributesA(file);
   if (now == INVALID_FILE_ATTRIBUTES) return 2;
   std::printf("%lx\n", static_cast<unsigned long>(now));

@@ -24,14 +24,15 @@ TEST_F(InputReachTest, AWindowHeldByItsBoxIsDisabledAndTheBoxIsTheEnabledWindowI
   test::OtherProcess held(
       test::TargetCommand("--box \"Zonepick box\"", "Zonepick held", 100, 300, 200, 150));
   ASSERT_TRUE(free.Window() && held.Window());
-  const auto target = reinterpret_cast<ui::WindowHandle>(
-      ::FindWindowA("ZonepickE2ETarget", "Zonepick held"));
+  const auto target =
+      reinterpret_cast<ui::WindowHandle>(::FindWindowA("ZonepickE2ETarget", "Zonepick held"));
   ASSERT_NE(target, 0u);
   // The box is made before it disables its owner: wait for both.
   ASSERT_TRUE(Eventually(
       [&] { return windows.EnabledOwnedWindow(target) != 0 && !windows.IsEnabled(target); }));
-  EXPECT_EQ(windows.StoredWindowText(windows.EnabledOwnedWindow(target), common::kIdentityBufferSize),
-            "Zonepick box");
+  EXPECT_EQ(
+      windows.StoredWindowText(windows.EnabledOwnedWindow(target), common::kIdentityBufferSize),
+      "Zonepick box");
 
   EXPECT_TRUE(windows.IsEnabled(free.Handle()));
   EXPECT_EQ(windows.EnabledOwnedWindow(free.Handle()), 0u);

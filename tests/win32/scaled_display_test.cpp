@@ -56,11 +56,10 @@ TEST_F(ScaledDisplayTest, AFormDrawsAtTheMonitorsDpiFromTheStart) {
   LOGFONTA font{};
   ::GetObjectA(form.Font(), sizeof(font), &font);
   EXPECT_EQ(font.lfHeight, -17);
-  const win32::GdiObject<HFONT> designed(::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                                       DEFAULT_PITCH | FF_DONTCARE,
-                                                       settings.Font.Name.c_str()));
+  const win32::GdiObject<HFONT> designed(
+      ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, settings.Font.Name.c_str()));
   EXPECT_GE(form.TextHeight() * 2, LineHeightOf(designed.Get()) * 3 - 2)
       << "the text is not half as large again as at 96 DPI";
   EXPECT_EQ(ClientHeight(::FindWindowExA(form.Handle(), nullptr, "ZonepickLabel", nullptr)),
