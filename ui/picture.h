@@ -47,6 +47,17 @@ struct Picture {
   }
 };
 
+// A picture and which of its pixels count: one that was fully transparent in its file stands for
+// anything (a caret that blinks, a number that changes, a background that shows through).
+struct MaskedPicture {
+  Picture Pixels;
+  // One per pixel, row by row from the top; empty when every pixel counts.
+  std::vector<bool> Counted;
+  bool Counts(std::int32_t x, std::int32_t y) const {
+    return Counted.empty() || Counted[std::size_t(y) * std::size_t(Pixels.Width) + std::size_t(x)];
+  }
+};
+
 enum class ImageFormat { Png, Bmp };
 
 // Bytes that hold no picture the system can read; the message says why, as "it holds ...".
