@@ -116,6 +116,18 @@ TEST(FindHelp, HelpAndSlashQuestionMarkPrintTheUsageAndEndWith0) {
   }
 }
 
+// A longer line breaks in a console window of the usual width, and a script's log shows it cut.
+TEST(FindHelp, EveryLineOfTheUsageFits80ColumnsAndEndsInCrLf) {
+  const std::string usage = FindUsage();
+  ASSERT_GE(usage.size(), 2u);
+  EXPECT_EQ(usage.substr(usage.size() - 2), "\r\n");
+  for (std::size_t start = 0, end; (end = usage.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    EXPECT_EQ(usage.substr(start, end - start).find('\n'), std::string::npos);
+  }
+}
+
 TEST(FindExitCodes, NoWindowIs2AndSeveralAre3UnlessFirstTakesTheOneInFront) {
   Find none({kFile}, common::RegionFileText("notepad.exe|Notepad|Nothing", 0, 0, 1, 1));
   EXPECT_EQ(none.Run(), kNoWindow);

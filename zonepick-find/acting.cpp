@@ -6,7 +6,6 @@
 
 #include "common/window_match.h"
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
   if (!windows.IsEnabled(found.Window)) {

@@ -1,7 +1,6 @@
 #include "zonepick-find/activation.h"
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 void BringToFront(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window) {
   windows.Activate(window);

@@ -7,7 +7,6 @@
 
 #include "common/window_match.h"
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 namespace {
 

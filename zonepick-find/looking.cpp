@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 #include "zonepick-find/picture_compare.h"
 #include "zonepick-find/region_pixels.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 namespace {
 

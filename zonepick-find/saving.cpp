@@ -4,7 +4,6 @@
 
 #include "ui/atomic_write.h"
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 #include "zonepick-find/region_pixels.h"
 
 namespace {
