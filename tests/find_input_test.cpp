@@ -190,6 +190,8 @@ TEST(FindType, AnotherWindowInFrontStopsTypingAndSaysHowMuchWent) {
   } cases[] = {
       {3, 2, "typing stopped after 2 characters and 1 key sent: \"Other\" took the front"},
       {1, 2, "typing stopped after 1 character and 0 keys sent: \"Other\" took the front"},
+      // A key is held back as a character is.
+      {2, 2, "typing stopped after 2 characters and 0 keys sent: \"Other\" took the front"},
       {4, 0, "typing stopped after 3 characters and 1 key sent: no window is in front any more"},
   };
   for (const auto& c : cases) {

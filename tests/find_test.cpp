@@ -341,6 +341,19 @@ TEST(FindActions, AnActivationWindowsRefusesIs5AfterASecond) {
   }
 }
 
+// The system restores a minimised window a while after it was asked to, and may show it in front
+// before: nothing is clicked before it shows.
+TEST(FindActions, TheActivationWaitsUntilTheWindowIsRestored) {
+  Find run({"--click", kFile});
+  run.desktop.Windows().Window(run.target).Minimised = true;
+  run.desktop.Windows().Window(run.target).RestoreTakesMs = 300;
+  EXPECT_EQ(run.Run(), kFound);
+  EXPECT_EQ(run.Error(), "");
+  EXPECT_EQ(run.desktop.Now(), 300);
+  EXPECT_EQ(run.desktop.Windows().clicks,
+            (std::vector<sim::InputClick>{{{180, 120}, ui::MouseButton::Left, 1}}));
+}
+
 // A window that stopped answering is found, but neither restored nor brought to the front: the
 // script is told so once the patience is over, and nothing is clicked.
 TEST(FindActions, AWindowThatDoesNotAnswerIs5AfterASecond) {

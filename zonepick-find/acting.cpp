@@ -23,10 +23,10 @@ void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
   }
 }
 
-void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const ClickRequest& request) {
   const std::string where =
       "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
-  const std::string at = (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
+  const std::string at = (request.AtMiddle ? "the region's centre " : "the point ") + where;
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
@@ -43,8 +43,8 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Find
                                      common::ComparableTitle(windows, under) + "\""};
   }
   RequireInputReaches(windows, found);
-  if (!windows.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, options.Button,
-                     options.Clicks)) {
+  if (!windows.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, request.Button,
+                     request.Clicks)) {
     throw Failure{kActionFailed, "Windows refused the click at " + where};
   }
 }
@@ -59,8 +59,9 @@ std::string Counted(std::size_t count, const std::string& what) {
 
 }  // namespace
 
-void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
-  if (options.Input.empty()) return;
+void TypeInput(ui::WindowSystem& windows, const FoundRegion& found,
+               const std::vector<InputStep>& input) {
+  if (input.empty()) return;
   RequireInputReaches(windows, found);
   std::size_t characters = 0;
   std::size_t keys = 0;
@@ -81,7 +82,7 @@ void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOp
     return Failure{kActionFailed, "typing stopped after " + sent() +
                                       ": Windows refused the input, or the window did not take it"};
   };
-  for (const InputStep& step : options.Input) {
+  for (const InputStep& step : input) {
     if (step.IsKey) {
       require_in_front();
       if (!windows.PressKey(found.Window, step.Key)) throw refused();

@@ -1,5 +1,6 @@
 #include "zonepick-find/find.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,56 +19,104 @@
 
 namespace {
 
-// The steps in their order; each runs only when the ones before it succeeded.
-int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
-         ui::Imaging& images) {
-  FindOptions options;
+FindOptions ParseOptions(ui::Console& console) {
   try {
-    options = ParseFindOptions(console.Arguments());
+    return ParseFindOptions(console.Arguments());
   } catch (const BadCommandLine& error) {
     throw Failure{kBadInput, std::string(error.what()) + " (zonepick-find --help tells more)"};
   }
+}
+
+// What each step is asked to do, made from the options and the files they name before any window
+// is looked for, so that a bad file ends the run before anything happened.
+struct Requests {
+  common::RegionFile File;
+  Region Area;
+  FindRequest Find;
+  std::optional<LookRequest> Look;
+  std::optional<SaveRequest> Save;
+  PointOffset At;
+  std::optional<ClickRequest> Click;
+  std::vector<InputStep> Input;
+  bool BringsToFront = false;
+};
+
+Requests MakeRequests(const FindOptions& options, ui::FileSystem& files, ui::Imaging& images) {
+  Requests requests;
+  requests.File = ReadRegion(files, options.File);
+  requests.Area = Region::Of(requests.File);
+  requests.Find = {requests.File.IdentityLine, options.First, options.WaitMs};
+  requests.BringsToFront = options.BringsToFront();
+  if (options.Wait != FindOptions::Until::Nothing) {
+    LookRequest look;
+    look.Tolerance = options.Tolerance;
+    look.StillMs = options.StillMs;
+    look.WaitMs = options.WaitMs;
+    look.BroughtToFront = requests.BringsToFront;
+    switch (options.Wait) {
+      case FindOptions::Until::Looks:
+        look.Wait = LookRequest::Until::Looks;
+        look.Reference = ReadReference(images, files, options.Reference, requests.Area);
+        look.ReferenceName = options.Reference.Shown;
+        break;
+      case FindOptions::Until::Changes:
+        look.Wait = LookRequest::Until::Changes;
+        break;
+      case FindOptions::Until::Still:
+        look.Wait = LookRequest::Until::Still;
+        break;
+      case FindOptions::Until::Nothing:
+        break;
+    }
+    requests.Look = std::move(look);
+  }
+  if (options.SaveImage) requests.Save = SaveRequest{options.ImageFile, requests.BringsToFront};
+  try {
+    requests.At = OffsetInRegion(options.At, requests.Area.Width, requests.Area.Height);
+  } catch (const BadClickPoint& error) {
+    throw Failure{kBadInput, error.what()};
+  }
+  if (options.Click)
+    requests.Click = ClickRequest{options.Button, options.Clicks, options.At.IsMiddle()};
+  requests.Input = options.Input;
+  return requests;
+}
+
+// The steps in their order; each runs only when the ones before it succeeded.
+int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+         ui::Imaging& images) {
+  const FindOptions options = ParseOptions(console);
   if (options.Help) {
     PrintText(console, FindUsage());
     return kFound;
   }
-  // --wait is one time for the whole run: what finding takes is not left for looking.
-  const std::int64_t deadline = console.Milliseconds() + options.WaitMs;
-  const common::RegionFile region = ReadRegion(files, options.File);
-  std::optional<ui::Picture> reference;
-  if (options.Wait == FindOptions::Until::Looks) {
-    reference = ReadReference(images, files, options.Reference, region);
-  }
-  PointOffset at;
-  try {
-    at = OffsetInRegion(options.At, region.Width, region.Height);
-  } catch (const BadClickPoint& error) {
-    throw Failure{kBadInput, error.what()};
-  }
-  const ui::WindowHandle window = FindTheWindow(console, windows, region, options, deadline);
-  if (options.BringsToFront()) {
-    BringToFront(console, windows, window);
+  // --wait is one time for the whole run: what finding takes is not left for looking. An
+  // activation is given a second at least, which a window takes to come to the front.
+  const std::int64_t started = console.Milliseconds();
+  const std::int64_t deadline = started + options.WaitMs;
+  const Requests requests = MakeRequests(options, files, images);
+  const ui::WindowHandle window = FindTheWindow(console, windows, requests.Find, deadline);
+  if (requests.BringsToFront) {
+    BringToFront(console, windows, window, std::max(deadline, started + kActivationPatienceMs));
   } else {
     RequireShown(windows, window);
   }
   LookOutcome look;
-  if (options.Wait != FindOptions::Until::Nothing) {
-    look = WaitForLook(console, windows, window, region, options, reference, deadline);
+  if (requests.Look) {
+    look = WaitForLook(console, windows, window, requests.Area, *requests.Look, deadline);
   }
   // The last look is saved whether or not it was the one waited for, so the script can show it;
   // without a wait, the save takes a look of its own.
-  if (options.SaveImage && (look.Last || options.Wait == FindOptions::Until::Nothing)) {
-    SaveRegionImage(windows, images, files, window, region, options, look.Last);
+  if (requests.Save && (look.Last || !requests.Look)) {
+    SaveRegionImage(windows, images, files, window, requests.Area, *requests.Save, look.Last);
   }
-  if (options.Wait != FindOptions::Until::Nothing && !look.Reached) {
+  if (requests.Look && !look.Reached) {
     throw Failure{kLookNotReached,
-                  look.Message + (options.SaveImage && !look.Last ? "; nothing was saved" : "")};
+                  look.Message + (requests.Save && !look.Last ? "; nothing was saved" : "")};
   }
-  FoundRegion found = Locate(windows, window, region);
-  found.AtX = at.X;
-  found.AtY = at.Y;
-  if (options.Click) ClickRegion(windows, found, options);
-  TypeInput(windows, found, options);
+  const FoundRegion found = Locate(windows, window, requests.Area, requests.At);
+  if (requests.Click) ClickRegion(windows, found, *requests.Click);
+  TypeInput(windows, found, requests.Input);
   PrintLine(console, options.Format, found);
   return kFound;
 }

@@ -7,13 +7,7 @@
 #include "ui/files.h"
 #include "ui/types.h"
 #include "zonepick-find/click_point.h"
-
-// One --type or --key, in the command line's order: the characters of a --type, or a --key.
-struct InputStep {
-  std::u32string Text;
-  bool IsKey = false;
-  ui::KeyStroke Key;
-};
+#include "zonepick-find/input_step.h"
 
 struct FindOptions {
   bool Help = false;  // --help or /?: the usage, and nothing else

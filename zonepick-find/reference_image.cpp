@@ -12,7 +12,7 @@ constexpr std::size_t kMaxReferenceBytes = std::size_t{256} << 20;
 }  // namespace
 
 ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
-                          const common::RegionFile& region) {
+                          const Region& region) {
   const std::string named = "\"" + name.Shown + "\"";
   std::string bytes;
   try {

@@ -71,8 +71,12 @@ bool WindowSystem::Visible(const TargetWindow& window) const {
   return window.Visible && desktop_.Now() < window.HidesAt;
 }
 
+bool WindowSystem::Minimised(const TargetWindow& window) const {
+  return window.Minimised && desktop_.Now() < window.MinimisedUntil;
+}
+
 bool WindowSystem::Shown(const TargetWindow& window) const {
-  return Open(window) && Visible(window) && !window.Minimised;
+  return Open(window) && Visible(window) && !Minimised(window);
 }
 
 std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
@@ -243,7 +247,8 @@ bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
 void WindowSystem::Activate(ui::WindowHandle window) {
   // A window that does not answer takes no part: it stays as it is, and is not brought forward.
   if (Get(window).Hung) return;
-  Window(window).Minimised = false;
+  TargetWindow& target = Window(window);
+  if (Minimised(target)) target.MinimisedUntil = desktop_.Now() + target.RestoreTakesMs;
   if (refuses_foreground) return;
   z_order_.erase(std::find(z_order_.begin(), z_order_.end(), window));
   z_order_.push_back(window);
@@ -276,6 +281,7 @@ ui::Rect WindowSystem::ScreenArea() { return desktop_.Screen(); }
 
 bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
   ++screen_reads;
+  if (during_screen_read) during_screen_read();
   if (read_screen_fails) return false;
   picture.Reuse(area.Width(), area.Height());
   for (std::int32_t y = 0; y < area.Height(); ++y) {

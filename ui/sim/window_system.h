@@ -35,8 +35,11 @@ struct TargetWindow {
   ui::Rect Frame;
   ui::Color FrameColour = 0xC0C0C0;
   bool Visible = true;
-  // Minimised, it shows nowhere on the screen until it is activated.
+  // Minimised, it shows nowhere on the screen until it is activated; it is restored that many ms
+  // after the activation, as a window's own thread restores it when it comes to.
   bool Minimised = false;
+  std::int64_t RestoreTakesMs = 0;
+  std::int64_t MinimisedUntil = std::numeric_limits<std::int64_t>::max();
   // Above every window that is not, activated or not.
   bool Topmost = false;
   ui::ProcessId Process = kOtherProcess;
@@ -149,7 +152,7 @@ class WindowSystem : public ui::WindowSystem {
   void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
   std::vector<ui::WindowHandle> TopLevelWindows() override;
   bool IsVisible(ui::WindowHandle window) override { return Visible(Get(window)); }
-  bool IsMinimised(ui::WindowHandle window) override { return Get(window).Minimised; }
+  bool IsMinimised(ui::WindowHandle window) override { return Minimised(Get(window)); }
   ui::ProcessId WindowProcessId(ui::WindowHandle window) override { return Get(window).Process; }
   ui::ProcessId OwnProcessId() override { return kOwnProcess; }
   // The simulated file system's rule: ASCII letters in either case are the same.
@@ -175,6 +178,8 @@ class WindowSystem : public ui::WindowSystem {
   ui::Rect ScreenArea() override;
   bool ReadScreen(const ui::Rect& area, ui::Picture& picture) override;
   bool read_screen_fails = false;
+  // Called as each screen read begins: what happens on the screen while it is read.
+  std::function<void()> during_screen_read;
   // How many times the screen was read.
   int screen_reads = 0;
 
@@ -202,6 +207,7 @@ class WindowSystem : public ui::WindowSystem {
   // Open, visible and not minimised: on the screen.
   bool Visible(const TargetWindow& window) const;
   bool Shown(const TargetWindow& window) const;
+  bool Minimised(const TargetWindow& window) const;
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
   // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
   // client area, black outside.
