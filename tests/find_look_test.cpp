@@ -91,7 +91,7 @@ TEST(FindLookOptions, BadValuesAndCombinationsAre4BeforeAnyLook) {
       {{"--tolerance", "1e2", "--until-changes", kFile}, "not \"1e2\""},
       {{"--tolerance", "0", kFile}, "--tolerance compares looks: it needs an --until- option"},
       {{"--until-changes", "--until-still", "100", kFile},
-       "one of --until-looks, --until-changes and --until-still only"},
+       "one of --until-looks, --until-changes, --until-still and --until-closed only"},
       {{"--until-changes=yes", kFile}, "--until-changes takes no value"},
       {{"--save-image=", kFile}, "--save-image needs a file name"},
       {{kFile, "--save-image"}, "--save-image needs a value"},

@@ -29,7 +29,8 @@ inline constexpr ExitCode kExitCodes[] = {
      "found, but the action failed: minimised without --activate, covered, waiting for a box of "
      "its own, run as administrator, or refused by Windows; or the region's picture could not be "
      "seen whole or saved; or typing stopped because another window took the front"},
-    {kLookNotReached, "the region did not come to look as asked within --wait"},
+    {kLookNotReached,
+     "the region did not come to look as asked, or the window did not close, within --wait"},
     {kOutputFailed, "the line could not be written to standard output"},
     {kInternalError, "an internal error"},
 };

@@ -7,32 +7,68 @@
 #include "zonepick-find/failure.h"
 #include "zonepick-find/polling.h"
 
-ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
-                               const FindRequest& request, std::int64_t deadline_ms) {
+namespace {
+
+common::WindowQuery QueryOf(const FindRequest& request) {
   // What a picker writes when no window was in front: no window has an empty class, so waiting
   // could never find one.
   if (request.IdentityLine == "||") {
     throw Failure{kNoWindow,
                   "the region file names no window: no window was in front when it was picked"};
   }
-  const common::WindowQuery query = *common::ParseIdentityLine(request.IdentityLine);
+  common::WindowQuery query = *common::ParseIdentityLine(request.IdentityLine);
+  if (request.Title) {
+    query.TitleStart = *request.Title;
+    query.Rule = request.TitleRule;
+  }
+  query.Process = request.Process;
+  return query;
+}
+
+// The file's line and what the script narrowed it by, as the messages name them.
+std::string Named(const FindRequest& request) {
+  std::string named = "\"" + request.IdentityLine + "\"";
+  if (request.Title) {
+    named += std::string(request.TitleRule == common::WindowQuery::TitleRule::Ends
+                             ? " with a title that ends in \""
+                             : " with a title that holds \"") +
+             *request.Title + "\"";
+  }
+  if (request.Process) named += " of process " + std::to_string(*request.Process);
+  return named;
+}
+
+ui::WindowHandle TheOne(const std::vector<ui::WindowHandle>& found, const FindRequest& request) {
+  if (found.size() > 1 && !request.First) {
+    throw Failure{kSeveralWindows, std::to_string(found.size()) + " windows match " +
+                                       Named(request) + "; --first takes the one in front"};
+  }
+  return found.front();
+}
+
+}  // namespace
+
+ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
+                               const FindRequest& request, std::int64_t deadline_ms) {
+  const common::WindowQuery query = QueryOf(request);
   std::vector<ui::WindowHandle> found;
   PollUntil(console, deadline_ms, [&] {
     found = common::FindWindows(windows, query);
     return !found.empty();
   });
-  const std::string named = "\"" + request.IdentityLine + "\"";
   if (found.empty()) {
     throw Failure{
         kNoWindow,
-        "no window matches " + named +
+        "no window matches " + Named(request) +
             (request.WaitMs > 0 ? " (waited " + std::to_string(request.WaitMs) + " ms)" : "")};
   }
-  if (found.size() > 1 && !request.First) {
-    throw Failure{kSeveralWindows, std::to_string(found.size()) + " windows match " + named +
-                                       "; --first takes the one in front"};
-  }
-  return found.front();
+  return TheOne(found, request);
+}
+
+std::optional<ui::WindowHandle> FindIfOpen(ui::WindowSystem& windows, const FindRequest& request) {
+  const std::vector<ui::WindowHandle> found = common::FindWindows(windows, QueryOf(request));
+  if (found.empty()) return std::nullopt;
+  return TheOne(found, request);
 }
 
 FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,

@@ -10,7 +10,8 @@ namespace {
 // What each kind of wait keeps between looks, and whether the latest one ends it.
 class Watch {
  public:
-  explicit Watch(const LookRequest& request) : request_(request) {}
+  explicit Watch(const LookRequest& request)
+      : request_(request), first_(request.Before), since_(request.BeforeAt) {}
 
   bool Reached(const ui::Picture& look, std::int64_t now) {
     switch (request_.Wait) {

@@ -19,6 +19,11 @@ struct LookRequest {
   int StillMs = 0;              // Still: how long
   int WaitMs = 0;               // as the script gave it, for the message
   bool BroughtToFront = false;  // a covered look then needs no hint that --activate would help
+  // The region as it looked right before the stage before this one acted on it, when this stage
+  // watches the same region of the same window, and when that look was taken (console ms):
+  // Changes compares with it, and Still counts from it, so a change the act made at once is seen.
+  std::optional<ui::Picture> Before;
+  std::int64_t BeforeAt = 0;
 };
 
 struct LookOutcome {

@@ -70,9 +70,18 @@ struct Option {
 
 void WaitFor(FindOptions& options, FindOptions::Until until) {
   if (options.Wait != FindOptions::Until::Nothing) {
-    throw BadCommandLine("one of --until-looks, --until-changes and --until-still only");
+    throw BadCommandLine(
+        "one of --until-looks, --until-changes, --until-still and --until-closed only");
   }
   options.Wait = until;
+}
+
+void SetTitleRule(FindOptions& options, FindOptions::Title rule, const Value& value) {
+  if (options.TitleRule != FindOptions::Title::FromFile) {
+    throw BadCommandLine("one of --title-ends and --title-has only");
+  }
+  options.TitleRule = rule;
+  options.TitleText = value.Text.Shown;
 }
 
 ui::FileName NamedFile(const char* option, const Value& value) {
@@ -108,6 +117,23 @@ const std::vector<Option>& Options() {
        [](FindOptions& o, const Value& v) { o.WaitMs = ParseWait(v.Text.Shown); }},
       {"--first", nullptr, Takes::Nothing, "when several windows match, take the one in front",
        [](FindOptions& o, const Value&) { o.First = true; }},
+      {"--pid", "--pid N", Takes::Value, "only the windows of process N match",
+       [](FindOptions& o, const Value& v) {
+         const auto process = ParseWholeNumber(v.Text.Shown, 1, 0xFFFFFFFFll);
+         if (!process) {
+           throw BadCommandLine(
+               "--pid takes a process id, a whole number from 1 to 4294967295, "
+               "not \"" +
+               v.Text.Shown + "\"");
+         }
+         o.Process = ui::ProcessId(*process);
+       }},
+      {"--title-ends", "--title-ends TEXT", Takes::Value,
+       "the window's title must end with TEXT, in place of the file's title rule",
+       [](FindOptions& o, const Value& v) { SetTitleRule(o, FindOptions::Title::Ends, v); }},
+      {"--title-has", "--title-has TEXT", Takes::Value,
+       "the window's title must hold TEXT, in place of the file's title rule",
+       [](FindOptions& o, const Value& v) { SetTitleRule(o, FindOptions::Title::Has, v); }},
       {"--activate", nullptr, Takes::Nothing,
        "restore the window when minimised and bring it to the front",
        [](FindOptions& o, const Value&) { o.Activate = true; }},
@@ -155,6 +181,13 @@ const std::vector<Option>& Options() {
          }
          o.Input.push_back(key);
        }},
+      {"--type-file", "--type-file FILE", Takes::Value,
+       "activate, then type the text of FILE (UTF-8, at most 1 MB), each line break as enter",
+       [](FindOptions& o, const Value& v) {
+         InputStep text;
+         text.TextFile = NamedFile("--type-file", v);
+         o.Input.push_back(text);
+       }},
       {"--until-looks", "--until-looks REF, --until-looks=REF", Takes::Value,
        "wait until the region looks like REF, a PNG or BMP picture",
        [](FindOptions& o, const Value& v) {
@@ -162,8 +195,12 @@ const std::vector<Option>& Options() {
          o.Reference = NamedFile("--until-looks", v);
        }},
       {"--until-changes", nullptr, Takes::Nothing,
-       "wait until the region differs from its first look",
+       "wait until the region differs from its first look, or, after a stage that acted on it, "
+       "from its look right before the act",
        [](FindOptions& o, const Value&) { WaitFor(o, FindOptions::Until::Changes); }},
+      {"--until-closed", nullptr, Takes::Nothing,
+       "wait until the window has closed or is hidden; when no window matches, it has",
+       [](FindOptions& o, const Value&) { WaitFor(o, FindOptions::Until::Closed); }},
       {"--until-still", "--until-still MS, --until-still=MS", Takes::Value,
        "wait until the region has not changed for MS milliseconds\n(each wait looks every " +
            std::to_string(kLookAgainMs) + " ms within --wait; once without it)",
@@ -296,15 +333,34 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
   }
   options.File = files[0];
   if (options.File.Exact.empty()) throw BadCommandLine("the region file's name is empty");
-  if (options.ToleranceGiven && options.Wait == FindOptions::Until::Nothing) {
+  if (options.ToleranceGiven &&
+      (options.Wait == FindOptions::Until::Nothing || options.Wait == FindOptions::Until::Closed)) {
     throw BadCommandLine("--tolerance compares looks: it needs an --until- option");
+  }
+  if (options.Wait == FindOptions::Until::Closed &&
+      (options.BringsToFront() || options.SaveImage)) {
+    throw BadCommandLine(
+        "--until-closed waits until the window has gone: nothing can be saved, activated, "
+        "clicked or typed there");
   }
   return options;
 }
 
+std::vector<std::vector<ui::FileName>> SplitStages(const std::vector<ui::FileName>& arguments) {
+  std::vector<std::vector<ui::FileName>> stages(1);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0 && arguments[i].Exact == kThen) {
+      stages.push_back({arguments[0]});
+    } else {
+      stages.back().push_back(arguments[i]);
+    }
+  }
+  return stages;
+}
+
 std::string FindUsage() {
   std::string usage =
-      "Usage: zonepick-find [options] FILE\r\n"
+      "Usage: zonepick-find [options] FILE [--then [options] FILE]...\r\n"
       "Finds the window a Zonepick region file names, prints where its region is on the\r\n"
       "screen, and acts on it when asked.\r\n"
       "\r\n";
@@ -320,6 +376,9 @@ std::string FindUsage() {
   for (const Option& option : Options())
     row(option.Shown ? option.Shown : option.Name, option.Help);
   row("--", "what follows is FILE, even when it starts with \"-\"");
+  row(std::string(kThen) + " [options] FILE",
+      "a stage more: when this one has succeeded, the next runs with options of its own on its "
+      "own region file");
   usage += "\r\nExit codes:\r\n";
   for (const ExitCode& code : kExitCodes) {
     usage += "  " + std::to_string(code.Code) + "  " + Lines(code.Meaning, 5, 5);
