@@ -95,10 +95,18 @@ std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identit
   if (query && query->Focus) {
     return "FOCUS: the script will take whichever window is in front when it runs.";
   }
-  const std::size_t count = query ? FindWindows(windows, *query).size() : 0;
-  if (count == 0) return "Matches no window now.";
-  if (count == 1) return "Matches 1 window now.";
-  return "Matches " + std::to_string(count) + " windows now: keep more of the title.";
+  const std::vector<ui::WindowHandle> found =
+      query ? FindWindows(windows, *query) : std::vector<ui::WindowHandle>{};
+  if (found.empty()) return "Matches no window now.";
+  if (found.size() == 1) return "Matches 1 window now.";
+  const std::string count = "Matches " + std::to_string(found.size()) + " windows now";
+  // A title kept whole has no more to keep: the windows are alike to the rule.
+  for (const ui::WindowHandle window : found) {
+    if (ComparableTitle(windows, window) == query->TitleStart) {
+      return count + ", even by the whole title: the script needs --first.";
+    }
+  }
+  return count + ": keep more of the title.";
 }
 
 }  // namespace common

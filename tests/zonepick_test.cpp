@@ -269,6 +269,19 @@ TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
   }
 }
 
+// Two windows alike: with the title kept whole there is no more of it to keep.
+TEST(ZonepickTitle, TwoWindowsOfTheWholeTitleNeedFirstNotMoreOfTheTitle) {
+  Zonepick run;
+  run.desktop->Windows().AddWindow(fixtures::Target("Untitled - Notepad"));
+  run.desktop->Windows().SetForeground(1);
+  run.desktop->input_answers.push_back(std::string("Untitled"));
+  run.Grab().Select(0, 0, 1, 1).Go();
+  EXPECT_EQ(run.desktop->input_notes,
+            (std::vector<std::string>{
+                "Matches 2 windows now, even by the whole title: the script needs --first.",
+                "Matches 2 windows now: keep more of the title."}));
+}
+
 TEST(ZonepickTitle, TheTitleTakesAtMost254Characters) {
   Zonepick run;
   run.desktop->input_answers.push_back(std::string(300, 'x'));
