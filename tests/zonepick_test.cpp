@@ -196,7 +196,9 @@ TEST(ZonepickSelection, WorksBeforeAnyCaptureOnABlankPicture) {
   run.Select(5, 5, 25, 15).Go();
   EXPECT_EQ(run.File(), "||Calc\r\n1\r\n5\r\n5\r\n20\r\n10\r\n");
   EXPECT_EQ(run.desktop->Picture()->Width(), 1024);
-  EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clWhite);
+  // In the form's colour: a press before any capture leaves the form as it was.
+  EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clRed);
+  EXPECT_EQ(run.desktop->Picture()->Pixel(1023, 767), ui::clRed);
 }
 
 TEST(ZonepickTitle, TheDialogShowsExecutableClassAndAdviceWithTheTitlePreset) {

@@ -57,6 +57,7 @@ FormWindow::FormWindow(App& app, const ui::FormSettings& settings)
     : BoundWindow(app),
       maximized_(settings.Maximized),
       key_preview_(settings.KeyPreview),
+      colour_(settings.Color),
       background_(::CreateSolidBrush(ToColorRef(settings.Color))),
       font_settings_(settings.Font),
       font_colour_(ToColorRef(settings.Font.Color)) {

@@ -44,6 +44,7 @@ class FormWindow : public ui::Form, public BoundWindow {
   // One line of text in the form's font.
   int TextHeight() const { return text_height_; }
   HBRUSH Background() const { return background_.Get(); }
+  ui::Color Colour() const { return colour_; }
   // Puts the bottom-aligned controls along the bottom and gives the rest to the client-aligned.
   void Realign();
 
@@ -60,6 +61,7 @@ class FormWindow : public ui::Form, public BoundWindow {
   // The designed window state is for the first show; after that the person's own state stays.
   bool shown_before_ = false;
   bool key_preview_;
+  ui::Color colour_;
   GdiObject<HBRUSH> background_;
   ui::FontSettings font_settings_;
   COLORREF font_colour_;
