@@ -32,10 +32,11 @@
 // "front key XX MODIFIERS".
 // --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, as a
 // program whose face changes the moment it is clicked; --front-on-click opens the window of its
-// own in front at the click instead. --save-dialog makes ctrl+s open a dialog of its own, "Save
-// As" (class ZonepickE2EDialog, owned by the window, which it disables meanwhile, with a white name
-// field at (10, 10) of its client area, 200 x 24), which takes the characters typed and closes
-// at enter: the file gets "dialog char XXXX" for each and "dialog saved" at the end.
+// own in front at the click instead. --save-dialog makes ctrl+s and a left click open a dialog of
+// its own, "Save As" (class ZonepickE2EDialog, owned by the window, which it disables meanwhile,
+// with a white name field at (10, 10) of its client area, 200 x 24), which takes the characters
+// typed and closes at enter or esc: the file gets "dialog char XXXX" for each and "dialog saved"
+// (enter) or "dialog cancelled" (esc) at the end.
 // --button-at X,Y draws a button (60 x 24: a black frame, grey inside, three black bars) with its
 // top-left corner at (X, Y) of the client area, the one thing of its look in the window; a test
 // starts it at another place each time. --loading-for MS shows a "loading" mark (40 x 12, black and
@@ -224,8 +225,8 @@ std::wstring dialog_text;
 LRESULT CALLBACK DialogProc(HWND dialog, UINT message, WPARAM w_param, LPARAM l_param) {
   switch (message) {
     case WM_CHAR:
-      if (w_param == VK_RETURN) {
-        RecordLine("dialog saved");
+      if (w_param == VK_RETURN || w_param == VK_ESCAPE) {
+        RecordLine(w_param == VK_RETURN ? "dialog saved" : "dialog cancelled");
         // The owner takes its input again before the dialog goes, as a modal dialog's owner does.
         EnableWindow(GetWindow(dialog, GW_OWNER), TRUE);
         DestroyWindow(dialog);
@@ -314,6 +315,7 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
     case WM_LBUTTONDOWN:
       RecordClick("left", l_param);
       if (front_on_click) OpenFrontWindow(window);
+      if (save_dialog) OpenSaveDialog(window);
       if (turns_on_click && !clicked) {
         clicked = true;
         // Drawn before the click is done with, so that no later look sees the old face.
