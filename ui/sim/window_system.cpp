@@ -263,10 +263,12 @@ ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
   return 0;
 }
 
-bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int count) {
-  if (input_fails) return false;
+ui::WindowSystem::InputOutcome WindowSystem::Click(ui::WindowHandle taker, ui::Point screen,
+                                                   ui::MouseButton button, int count) {
+  if (input_fails) return InputOutcome::Refused;
   clicks.push_back({screen, button, count});
-  return true;
+  if (after_click) after_click();
+  return Reading(taker);
 }
 
 ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
@@ -294,18 +296,28 @@ bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
 
 // --- Typing with real input into the window in front
 
-bool WindowSystem::TypeCharacter(ui::WindowHandle, std::uint32_t character) {
-  if (input_fails) return false;
+ui::WindowSystem::InputOutcome WindowSystem::TypeCharacter(ui::WindowHandle taker,
+                                                           std::uint32_t character) {
+  if (input_fails) return InputOutcome::Refused;
   typed.push_back({foreground_, character, {}});
-  if (after_typed) after_typed();
-  return true;
+  return Typed(taker);
 }
 
-bool WindowSystem::PressKey(ui::WindowHandle, const ui::KeyStroke& key) {
-  if (input_fails) return false;
-  typed.push_back({foreground_, 0, key});
+ui::WindowSystem::InputOutcome WindowSystem::Typed(ui::WindowHandle taker) {
   if (after_typed) after_typed();
-  return true;
+  return Reading(taker);
+}
+
+ui::WindowSystem::InputOutcome WindowSystem::Reading(ui::WindowHandle taker) const {
+  if (!Open(Get(taker)) || !Visible(Get(taker))) return InputOutcome::TakerGone;
+  return Get(taker).Hung ? InputOutcome::NotAnswering : InputOutcome::Taken;
+}
+
+ui::WindowSystem::InputOutcome WindowSystem::PressKey(ui::WindowHandle taker,
+                                                      const ui::KeyStroke& key) {
+  if (input_fails) return InputOutcome::Refused;
+  typed.push_back({foreground_, 0, key});
+  return Typed(taker);
 }
 
 }  // namespace sim
