@@ -28,8 +28,8 @@
 // characters arrived it opens a window of its own in front, as a program that opens a box while a
 // script types; what that window receives goes to the file as "front char XXXX" and
 // "front key XX MODIFIERS".
-#include <windows.h>
-// After <windows.h>, which it builds on.
+#include "ui/win32/windows_api.h"
+// After the Windows headers, which it builds on.
 #include <shellapi.h>
 
 #include <cstdio>
