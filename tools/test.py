@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the native
-unit and scenario tests plainly and sanitized, a check of what the shipped 32-bit programs are made
-of, the release packages made twice, the Wine unit tests, the end-to-end cases, the reliability
-table (docs/reliability.md, made anew) and a quick run of the benchmarks. Its first line and the one
-before its tally say which Windows build the Wine suites run, 32-bit or 64-bit, and why; a Wine
-that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64 asks for the 64-bit one.
+"""Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the
+format of the C++ files, the native unit and scenario tests plainly and sanitized, a check of what
+the shipped 32-bit programs are made of, the release packages made twice, the Wine unit tests, the
+end-to-end cases, the reliability table (docs/reliability.md, made anew) and a quick run of the
+benchmarks. Its first line and the one before its tally say which Windows build the Wine suites
+run, 32-bit or 64-bit, and why; a Wine that cannot run the 32-bit build ends it at once, unless
+ZP_WINE_ARCH=win64 asks for the 64-bit one.
 
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
@@ -13,9 +14,9 @@ end-to-end cases, and the reliability table followed by the release packages tha
 Wine suite on an X display and a prefix of its own. Each suite's output goes to
 build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
 the last line is the total, "N passed, N failed" (native and Wine tests count one per test, programs,
-end-to-end cases and table cells one each, a suite that could not run or was stopped as one
-failure). Exits non-zero when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose names
-match (after the build)."""
+end-to-end cases, table cells and C++ files one each, a suite that could not run or was stopped as
+one failure). Exits non-zero when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose
+names match (after the build)."""
 
 import os
 import re
@@ -206,6 +207,8 @@ def main():
                               f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
             1200, count_gtest, display(5))
         computing = [
+            # The C++ files in the checked-in format, by the pinned clang-format.
+            TestSuite("format", ["tools/check_format.sh"], 300, count_summary),
             TestSuite("native", ["ctest", "--test-dir", "build/native", "-j2", "--output-on-failure", "--no-tests=error"],
                       1800, count_ctest),
             build("build/native-sanitized"),
