@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the
 format of the C++ files, the native unit and scenario tests plainly and sanitized, checks of what
-the shipped 32-bit programs are built against and made of, the release packages made twice, the
-Wine unit tests, the end-to-end cases, the reliability table (docs/reliability.md, made anew) and
-a quick run of the benchmarks. Its first line and the one before its tally say which Windows build
-the Wine suites run, 32-bit or 64-bit, and why; a Wine that cannot run the 32-bit build ends it at
-once, unless ZP_WINE_ARCH=win64 asks for the 64-bit one.
+the shipped 32-bit programs are built against and made of, their code through a second compiler
+(clang), the release packages made twice, the Wine unit tests, the end-to-end cases, the
+reliability table (docs/reliability.md, made anew) and a quick run of the benchmarks. Its first
+line and the one before its tally say which Windows build the Wine suites run, 32-bit or 64-bit,
+and why; a Wine that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64 asks
+for the 64-bit one.
 
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
@@ -222,6 +223,10 @@ def main():
                       count_summary),
             # The shipped 32-bit programs, read rather than run.
             TestSuite("package", ["tests/package/check_executables.sh", "build/win32"], 300, count_summary),
+            # The 32-bit Windows code through a second compiler, clang, every warning an error: built,
+            # never run; it counts as one.
+            TestSuite("clang", [os.path.join(ROOT, "tools", "build.sh"), "build/win32-clang"], 1800,
+                      count_once),
             # The benchmarks once each at small sizes: that they still run, never what they measure.
             TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
         ]
