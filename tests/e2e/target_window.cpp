@@ -44,8 +44,8 @@
 // --paint-after MS shows the window, then keeps its thread busy for MS ms before it paints at all,
 // as a program slow to draw its first look. --round gives the window the shape of the ellipse in
 // its outer rectangle, with nothing of it outside that shape.
-#include <windows.h>
-// After <windows.h>, which it builds on.
+#include "ui/win32/windows_api.h"
+// After the Windows headers, which it builds on.
 #include <shellapi.h>
 
 #include <cstdio>
