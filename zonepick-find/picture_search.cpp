@@ -1,0 +1,306 @@
+#include "zonepick-find/picture_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+// One counted pixel of the reference as a position is tested against it: where it lies from the
+// position's top-left corner in the area's bytes, and each channel's range within the tolerance as
+// its lowest value and its width, so that one unsigned compare tells each channel.
+struct PixelTest {
+  std::size_t offset = 0;
+  std::uint8_t low[3] = {};
+  std::uint8_t span[3] = {};
+};
+
+inline bool Within(const PixelTest& test, const std::uint8_t* pixel) {
+  return std::uint8_t(pixel[0] - test.low[0]) <= test.span[0] &&
+         std::uint8_t(pixel[1] - test.low[1]) <= test.span[1] &&
+         std::uint8_t(pixel[2] - test.low[2]) <= test.span[2];
+}
+
+// Tests beyond the allowed misses in the filter: a wrong position must also pass these, and the
+// rarest pixels of a real reference are seldom all near by chance.
+constexpr std::size_t kFilterMargin = 32;
+
+// Rarity is counted per box of colours, 16 values to a side, so that shades the tolerance joins
+// count together.
+constexpr int kShadeBits = 4;
+constexpr std::size_t kColourBoxes = std::size_t{1} << (3 * kShadeBits);
+
+std::size_t ColourBox(const std::uint8_t* pixel) {
+  constexpr int drop = 8 - kShadeBits;
+  return std::size_t(pixel[0] >> drop) << (2 * kShadeBits) |
+         std::size_t(pixel[1] >> drop) << kShadeBits | std::size_t(pixel[2] >> drop);
+}
+
+struct Match {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::size_t misses = 0;
+};
+
+bool Overlap(const Match& a, const Match& b, std::int32_t width, std::int32_t height) {
+  return std::abs(std::int64_t(a.x) - b.x) < width && std::abs(std::int64_t(a.y) - b.y) < height;
+}
+
+bool ReadingOrder(const Match& a, const Match& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+
+class PictureSearch {
+ public:
+  PictureSearch(const ui::Picture& area, const ui::MaskedPicture& reference,
+                const Likeness& likeness)
+      : area_(area),
+        reference_(reference),
+        width_(reference.Pixels.Width),
+        height_(reference.Pixels.Height),
+        columns_(area.Width - width_ + 1),
+        rows_(area.Height - height_ + 1),
+        tolerance_(std::clamp(likeness.Tolerance, 0, 255)) {
+    for (const bool counts : reference.Counted) counted_ += counts;
+    if (reference.Counted.empty()) counted_ = std::size_t(width_) * std::size_t(height_);
+    limit_ = std::size_t(std::clamp<std::int64_t>(likeness.Misses, 0, std::int64_t(counted_)));
+  }
+
+  SearchResult Run(std::size_t keep) {
+    if (columns_ == 1 && rows_ == 1) return OnePosition();
+    ChooseFilter();
+    blocked_until_.assign(std::size_t(columns_), 0);
+    Scan(keep);
+    SearchResult result;
+    Resolve(keep, result);
+    if (result.Count == 0) result.Nearest = Nearest();
+    return result;
+  }
+
+ private:
+  // The misses at (x, y) in reading order, the rows that are equal byte for byte passed over at
+  // once, or limit + 1 as soon as they pass limit; with the largest channel difference seen.
+  std::size_t Measure(std::int32_t x, std::int32_t y, std::size_t limit, int* most) const {
+    const std::size_t row_bytes = std::size_t(width_) * 3;
+    std::size_t misses = 0;
+    for (std::int32_t dy = 0; dy < height_; ++dy) {
+      const std::uint8_t* seen = area_.Row(y + dy) + std::size_t(x) * 3;
+      const std::uint8_t* wanted = reference_.Pixels.Row(dy);
+      if (std::memcmp(seen, wanted, row_bytes) == 0) continue;
+      for (std::int32_t dx = 0; dx < width_; ++dx, seen += 3, wanted += 3) {
+        if (!reference_.Counts(dx, dy)) continue;
+        int difference = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+          difference = std::max(difference, std::abs(int(seen[channel]) - int(wanted[channel])));
+        }
+        if (most) *most = std::max(*most, difference);
+        if (difference > tolerance_ && ++misses > limit) return misses;
+      }
+    }
+    return misses;
+  }
+
+  Place Measured(const Match& match) const {
+    Place place;
+    place.X = match.x;
+    place.Y = match.y;
+    place.Misses = std::int64_t(Measure(match.x, match.y, counted_, &place.MaxDifference));
+    return place;
+  }
+
+  bool Near(std::size_t misses) const { return misses <= counted_ / 2; }
+
+  // --until-looks' case: a plain compare, and its figures whether it matches or not.
+  SearchResult OnePosition() const {
+    SearchResult result;
+    const Place place = Measured({});
+    if (std::size_t(place.Misses) <= limit_) {
+      result.Count = 1;
+      result.Places.push_back(place);
+    } else if (Near(std::size_t(place.Misses))) {
+      result.Nearest = place;
+    }
+    return result;
+  }
+
+  // The rarest counted pixels of the reference, rarest first: enough of them that a position
+  // failing them all is rejected, and a margin more.
+  void ChooseFilter() {
+    std::vector<std::uint32_t> boxes(kColourBoxes, 0);
+    ForEachCounted(
+        [&](std::int32_t, std::int32_t, const std::uint8_t* pixel) { ++boxes[ColourBox(pixel)]; });
+    const std::size_t wanted = std::min(counted_, limit_ + 1 + kFilterMargin);
+    // The least crowded boxes until they hold the pixels wanted; of the last box only the first in
+    // reading order are taken.
+    std::vector<std::uint32_t> crowding(boxes);
+    std::sort(crowding.begin(), crowding.end());
+    std::size_t taken = 0;
+    std::uint32_t threshold = 0;
+    for (const std::uint32_t count : crowding) {
+      if (taken >= wanted) break;
+      threshold = count;
+      taken += count;
+    }
+    std::size_t below = 0;
+    for (const std::uint32_t count : boxes) below += count < threshold ? count : 0;
+    std::size_t at_threshold = wanted - below;
+    std::vector<std::pair<std::uint32_t, PixelTest>> chosen;
+    ForEachCounted([&](std::int32_t dx, std::int32_t dy, const std::uint8_t* pixel) {
+      const std::uint32_t count = boxes[ColourBox(pixel)];
+      if (count > threshold || (count == threshold && at_threshold == 0)) return;
+      if (count == threshold) --at_threshold;
+      chosen.emplace_back(count, Test(dx, dy, pixel));
+    });
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    filter_.clear();
+    for (const auto& [count, test] : chosen) filter_.push_back(test);
+  }
+
+  template <class Visit>
+  void ForEachCounted(Visit visit) const {
+    for (std::int32_t dy = 0; dy < height_; ++dy) {
+      const std::uint8_t* pixel = reference_.Pixels.Row(dy);
+      for (std::int32_t dx = 0; dx < width_; ++dx, pixel += 3) {
+        if (reference_.Counts(dx, dy)) visit(dx, dy, pixel);
+      }
+    }
+  }
+
+  PixelTest Test(std::int32_t dx, std::int32_t dy, const std::uint8_t* pixel) const {
+    PixelTest test;
+    test.offset = std::size_t(dy) * area_.Stride() + std::size_t(dx) * 3;
+    for (int channel = 0; channel < 3; ++channel) {
+      const int low = std::max(0, pixel[channel] - tolerance_);
+      const int high = std::min(255, pixel[channel] + tolerance_);
+      test.low[channel] = std::uint8_t(low);
+      test.span[channel] = std::uint8_t(high - low);
+    }
+    return test;
+  }
+
+  // Whether the position can match as far as the filter's pixels tell: no more than limit_ of
+  // them beyond the tolerance.
+  bool PassesFilter(const std::uint8_t* position, std::size_t first) const {
+    std::size_t misses = 0;
+    for (std::size_t i = first; i < filter_.size(); ++i) {
+      if (!Within(filter_[i], position + filter_[i].offset) && ++misses > limit_) return false;
+    }
+    return true;
+  }
+
+  // Every position in reading order, save those a place with no misses covers already: none of
+  // them can be a place, so their pixels are never read.
+  void Scan(std::size_t keep) {
+    const bool exact = limit_ == 0 && !filter_.empty();
+    for (std::int32_t y = 0; y < rows_; ++y) {
+      const std::uint8_t* row = area_.Row(y);
+      for (std::int32_t x = 0; x < columns_; ++x) {
+        const std::uint8_t* position = row + std::size_t(x) * 3;
+        if (exact && !Within(filter_[0], position + filter_[0].offset)) continue;
+        if (blocked_until_[std::size_t(x)] > y) continue;
+        if (!PassesFilter(position, exact ? 1 : 0)) continue;
+        const std::size_t misses = Measure(x, y, limit_, nullptr);
+        if (misses > limit_) continue;
+        if (misses == 0) {
+          Certain({x, y, 0}, keep);
+          x += width_ - 1;
+        } else {
+          doubtful_.push_back({x, y, misses});
+        }
+      }
+    }
+  }
+
+  // A match with no misses that no earlier one overlaps is a place whatever else matches: it
+  // covers its neighbours from here on, and the doubtful matches it overlaps are none.
+  void Certain(const Match& match, std::size_t keep) {
+    ++certain_count_;
+    if (certain_.size() < keep) certain_.push_back(match);
+    const std::int32_t from = std::max(0, match.x - width_ + 1);
+    const std::int32_t to = std::min(columns_, match.x + width_);
+    for (std::int32_t x = from; x < to; ++x) blocked_until_[std::size_t(x)] = match.y + height_;
+    auto recent = doubtful_.end();
+    while (recent != doubtful_.begin() && (recent - 1)->y > match.y - height_) --recent;
+    doubtful_.erase(
+        std::remove_if(recent, doubtful_.end(),
+                       [&](const Match& m) { return Overlap(m, match, width_, height_); }),
+        doubtful_.end());
+  }
+
+  // The doubtful matches (with misses, none overlapping a certain place) taken best first.
+  void Resolve(std::size_t keep, SearchResult& result) {
+    std::stable_sort(doubtful_.begin(), doubtful_.end(),
+                     [](const Match& a, const Match& b) { return a.misses < b.misses; });
+    std::vector<Match> taken;
+    // No two places share a cell of the reference's size, so a place that overlaps another lies
+    // in its cell or one of the eight around it.
+    std::unordered_map<std::uint64_t, std::size_t> cells;
+    const auto cell = [&](std::int64_t cx, std::int64_t cy) {
+      return std::uint64_t(cy) << 32 | std::uint64_t(std::uint32_t(cx));
+    };
+    for (const Match& match : doubtful_) {
+      const std::int64_t cx = match.x / width_, cy = match.y / height_;
+      bool free = true;
+      for (std::int64_t ny = cy - 1; free && ny <= cy + 1; ++ny) {
+        for (std::int64_t nx = cx - 1; free && nx <= cx + 1; ++nx) {
+          const auto found = cells.find(cell(nx, ny));
+          free = found == cells.end() || !Overlap(taken[found->second], match, width_, height_);
+        }
+      }
+      if (!free) continue;
+      cells[cell(cx, cy)] = taken.size();
+      taken.push_back(match);
+    }
+    std::sort(taken.begin(), taken.end(), ReadingOrder);
+    result.Count = std::int64_t(certain_count_ + taken.size());
+    std::vector<Match> first(certain_.size() + std::min(taken.size(), keep));
+    std::merge(certain_.begin(), certain_.end(), taken.begin(),
+               taken.begin() + std::ptrdiff_t(std::min(taken.size(), keep)), first.begin(),
+               ReadingOrder);
+    first.resize(std::min(first.size(), keep));
+    for (const Match& match : first) result.Places.push_back(Measured(match));
+  }
+
+  // Nothing matched, so every position misses more than limit_: the first with limit_ + 1 is the
+  // nearest there can be.
+  std::optional<Place> Nearest() const {
+    std::optional<Match> best;
+    std::size_t bound = counted_ / 2;
+    for (std::int32_t y = 0; y < rows_ && bound > limit_; ++y) {
+      for (std::int32_t x = 0; x < columns_ && bound > limit_; ++x) {
+        const std::size_t misses = Measure(x, y, bound, nullptr);
+        if (misses > bound) continue;
+        best = Match{x, y, misses};
+        bound = misses - 1;
+      }
+    }
+    if (!best) return std::nullopt;
+    return Measured(*best);
+  }
+
+  const ui::Picture& area_;
+  const ui::MaskedPicture& reference_;
+  const std::int32_t width_, height_;
+  const std::int32_t columns_, rows_;  // of positions
+  const int tolerance_;
+  std::size_t counted_ = 0;
+  std::size_t limit_ = 0;
+  std::vector<PixelTest> filter_;
+  // Per column of positions, the row from which no certain place covers it.
+  std::vector<std::int32_t> blocked_until_;
+  std::size_t certain_count_ = 0;
+  std::vector<Match> certain_;  // the first of them, in reading order
+  std::vector<Match> doubtful_;
+};
+
+}  // namespace
+
+SearchResult SearchPicture(const ui::Picture& area, const ui::MaskedPicture& reference,
+                           const Likeness& likeness, std::size_t keep) {
+  const ui::Picture& pixels = reference.Pixels;
+  if (pixels.Width <= 0 || pixels.Height <= 0 || pixels.Width > area.Width ||
+      pixels.Height > area.Height) {
+    return {};
+  }
+  return PictureSearch(area, reference, likeness).Run(keep);
+}
