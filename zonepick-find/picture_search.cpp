@@ -3,39 +3,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
+
+#include "zonepick-find/colour_count_bound.h"
+#include "zonepick-find/colour_range.h"
 
 namespace {
 
 // One counted pixel of the reference as a position is tested against it: where it lies from the
-// position's top-left corner in the area's bytes, and each channel's range within the tolerance as
-// its lowest value and its width, so that one unsigned compare tells each channel.
+// position's top-left corner in the area's bytes, and the colours it matches there.
 struct PixelTest {
   std::size_t offset = 0;
-  std::uint8_t low[3] = {};
-  std::uint8_t span[3] = {};
+  ColourRange near;
 };
-
-inline bool Within(const PixelTest& test, const std::uint8_t* pixel) {
-  return std::uint8_t(pixel[0] - test.low[0]) <= test.span[0] &&
-         std::uint8_t(pixel[1] - test.low[1]) <= test.span[1] &&
-         std::uint8_t(pixel[2] - test.low[2]) <= test.span[2];
-}
 
 // Tests beyond the allowed misses in the filter: a wrong position must also pass these, and the
 // rarest pixels of a real reference are seldom all near by chance.
 constexpr std::size_t kFilterMargin = 32;
-
-// Rarity is counted per box of colours, 16 values to a side, so that shades the tolerance joins
-// count together.
-constexpr int kShadeBits = 4;
-constexpr std::size_t kColourBoxes = std::size_t{1} << (3 * kShadeBits);
-
-std::size_t ColourBox(const std::uint8_t* pixel) {
-  constexpr int drop = 8 - kShadeBits;
-  return std::size_t(pixel[0] >> drop) << (2 * kShadeBits) |
-         std::size_t(pixel[1] >> drop) << kShadeBits | std::size_t(pixel[2] >> drop);
-}
 
 struct Match {
   std::int32_t x = 0;
@@ -125,9 +110,7 @@ class PictureSearch {
   // The rarest counted pixels of the reference, rarest first: enough of them that a position
   // failing them all is rejected, and a margin more.
   void ChooseFilter() {
-    std::vector<std::uint32_t> boxes(kColourBoxes, 0);
-    ForEachCounted(
-        [&](std::int32_t, std::int32_t, const std::uint8_t* pixel) { ++boxes[ColourBox(pixel)]; });
+    const std::vector<std::uint32_t> boxes = ColourBoxCounts(reference_);
     const std::size_t wanted = std::min(counted_, limit_ + 1 + kFilterMargin);
     // The least crowded boxes until they hold the pixels wanted; of the last box only the first in
     // reading order are taken.
@@ -144,7 +127,7 @@ class PictureSearch {
     for (const std::uint32_t count : boxes) below += count < threshold ? count : 0;
     std::size_t at_threshold = wanted - below;
     std::vector<std::pair<std::uint32_t, PixelTest>> chosen;
-    ForEachCounted([&](std::int32_t dx, std::int32_t dy, const std::uint8_t* pixel) {
+    ForEachCounted(reference_, [&](std::int32_t dx, std::int32_t dy, const std::uint8_t* pixel) {
       const std::uint32_t count = boxes[ColourBox(pixel)];
       if (count > threshold || (count == threshold && at_threshold == 0)) return;
       if (count == threshold) --at_threshold;
@@ -156,26 +139,9 @@ class PictureSearch {
     for (const auto& [count, test] : chosen) filter_.push_back(test);
   }
 
-  template <class Visit>
-  void ForEachCounted(Visit visit) const {
-    for (std::int32_t dy = 0; dy < height_; ++dy) {
-      const std::uint8_t* pixel = reference_.Pixels.Row(dy);
-      for (std::int32_t dx = 0; dx < width_; ++dx, pixel += 3) {
-        if (reference_.Counts(dx, dy)) visit(dx, dy, pixel);
-      }
-    }
-  }
-
   PixelTest Test(std::int32_t dx, std::int32_t dy, const std::uint8_t* pixel) const {
-    PixelTest test;
-    test.offset = std::size_t(dy) * area_.Stride() + std::size_t(dx) * 3;
-    for (int channel = 0; channel < 3; ++channel) {
-      const int low = std::max(0, pixel[channel] - tolerance_);
-      const int high = std::min(255, pixel[channel] + tolerance_);
-      test.low[channel] = std::uint8_t(low);
-      test.span[channel] = std::uint8_t(high - low);
-    }
-    return test;
+    return {std::size_t(dy) * area_.Stride() + std::size_t(dx) * 3,
+            ColourRange::Around(pixel, tolerance_)};
   }
 
   // Whether the position can match as far as the filter's pixels tell: no more than limit_ of
@@ -183,21 +149,30 @@ class PictureSearch {
   bool PassesFilter(const std::uint8_t* position, std::size_t first) const {
     std::size_t misses = 0;
     for (std::size_t i = first; i < filter_.size(); ++i) {
-      if (!Within(filter_[i], position + filter_[i].offset) && ++misses > limit_) return false;
+      const PixelTest& test = filter_[i];
+      if (!test.near.Holds(position + test.offset) && ++misses > limit_) return false;
     }
     return true;
   }
 
-  // Every position in reading order, save those a place with no misses covers already: none of
-  // them can be a place, so their pixels are never read.
+  // Every position in reading order, save those a place with no misses covers already (none of
+  // them can be a place) and those the colours' counts rule out: their pixels are never read.
   void Scan(std::size_t keep) {
+    // With no misses allowed, the rarest pixel alone rejects nearly every position, sooner than a
+    // bound could be counted.
     const bool exact = limit_ == 0 && !filter_.empty();
+    std::optional<ColourCountBound> bound;
+    if (!exact) bound.emplace(area_, reference_, tolerance_, limit_);
+    if (bound && !bound->Tells()) bound.reset();
+    const PixelTest first = exact ? filter_[0] : PixelTest{};
     for (std::int32_t y = 0; y < rows_; ++y) {
       const std::uint8_t* row = area_.Row(y);
+      const std::size_t* at_least = bound ? bound->Row(y).data() : nullptr;
       for (std::int32_t x = 0; x < columns_; ++x) {
         const std::uint8_t* position = row + std::size_t(x) * 3;
-        if (exact && !Within(filter_[0], position + filter_[0].offset)) continue;
+        if (exact && !first.near.Holds(position + first.offset)) continue;
         if (blocked_until_[std::size_t(x)] > y) continue;
+        if (at_least && at_least[x] > limit_) continue;
         if (!PassesFilter(position, exact ? 1 : 0)) continue;
         const std::size_t misses = Measure(x, y, limit_, nullptr);
         if (misses > limit_) continue;

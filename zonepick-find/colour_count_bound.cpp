@@ -1,0 +1,58 @@
+#include "zonepick-find/colour_count_bound.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A box more costs a pass over the area; the two most crowded boxes of a picture of text and
+// controls (its ground and its ink) tell most.
+constexpr std::size_t kBoxes = 2;
+
+}  // namespace
+
+ColourCountBound::ColourCountBound(const ui::Picture& area, const ui::MaskedPicture& reference,
+                                   int tolerance, std::size_t limit)
+    : area_(area), width_(reference.Pixels.Width), height_(reference.Pixels.Height) {
+  const std::vector<std::uint32_t> counts = ColourBoxCounts(reference);
+  std::vector<std::size_t> crowded(counts.size());
+  std::iota(crowded.begin(), crowded.end(), std::size_t{0});
+  std::partial_sort(crowded.begin(), crowded.begin() + kBoxes, crowded.end(),
+                    [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+  std::size_t told = 0;
+  for (std::size_t i = 0; i < kBoxes && counts[crowded[i]] > 0; ++i) {
+    boxes_.push_back({ColourRange::OfBox(crowded[i], tolerance), counts[crowded[i]],
+                      std::vector<std::int32_t>(std::size_t(area.Width), 0)});
+    told += counts[crowded[i]];
+  }
+  if (told <= limit) boxes_.clear();
+  row_.resize(std::size_t(area.Width - width_ + 1));
+}
+
+void ColourCountBound::Add(Box& box, std::int32_t area_row, std::int32_t sign) const {
+  const std::uint8_t* pixel = area_.Row(area_row);
+  for (std::int32_t& column : box.columns) {
+    column += box.near.Holds(pixel) ? sign : 0;
+    pixel += 3;
+  }
+}
+
+const std::vector<std::size_t>& ColourCountBound::Row(std::int32_t y) {
+  std::fill(row_.begin(), row_.end(), std::size_t{0});
+  for (Box& box : boxes_) {
+    if (y == 0) {
+      for (std::int32_t dy = 0; dy < height_; ++dy) Add(box, dy, 1);
+    } else {
+      Add(box, y - 1, -1);
+      Add(box, y + height_ - 1, 1);
+    }
+    const std::int32_t* columns = box.columns.data();
+    std::int64_t window = std::accumulate(columns, columns + width_, std::int64_t{0});
+    const auto wanted = std::int64_t(box.wanted);
+    for (std::size_t x = 0; x < row_.size(); ++x) {
+      if (x > 0) window += columns[x + std::size_t(width_) - 1] - columns[x - 1];
+      row_[x] += std::size_t(std::max<std::int64_t>(0, wanted - window));
+    }
+  }
+  return row_;
+}
