@@ -26,6 +26,7 @@ ColourCountBound::ColourCountBound(const ui::Picture& area, const ui::MaskedPict
     told += counts[crowded[i]];
   }
   if (told <= limit) boxes_.clear();
+  sums_.resize(std::size_t(area.Width) + 1);
   row_.resize(std::size_t(area.Width - width_ + 1));
 }
 
@@ -46,12 +47,13 @@ const std::vector<std::size_t>& ColourCountBound::Row(std::int32_t y) {
       Add(box, y - 1, -1);
       Add(box, y + height_ - 1, 1);
     }
-    const std::int32_t* columns = box.columns.data();
-    std::int64_t window = std::accumulate(columns, columns + width_, std::int64_t{0});
+    // Sums from the left edge, so that each window's count is one difference.
+    std::partial_sum(box.columns.begin(), box.columns.end(), sums_.begin() + 1);
+    const std::int64_t* from = sums_.data();
+    const std::int64_t* to = from + width_;
     const auto wanted = std::int64_t(box.wanted);
     for (std::size_t x = 0; x < row_.size(); ++x) {
-      if (x > 0) window += columns[x + std::size_t(width_) - 1] - columns[x - 1];
-      row_[x] += std::size_t(std::max<std::int64_t>(0, wanted - window));
+      row_[x] += std::size_t(std::max<std::int64_t>(0, wanted - (to[x] - from[x])));
     }
   }
   return row_;

@@ -34,5 +34,6 @@ class ColourCountBound {
   const ui::Picture& area_;
   const std::int32_t width_, height_;
   std::vector<Box> boxes_;
+  std::vector<std::int64_t> sums_;
   std::vector<std::size_t> row_;
 };
