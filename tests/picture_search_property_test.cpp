@@ -103,7 +103,7 @@ struct Trial {
 Trial RandomTrial(property::Random& random) {
   Trial trial;
   const auto width = std::int32_t(random.Between(1, 24));
-  const auto height = std::int32_t(random.Between(1, 16));
+  const auto height = std::int32_t(random.Between(1, 20));
   const int shades = random.OneIn(2) ? 0 : int(random.Between(1, 40));
   const bool plain = random.OneIn(8);
   trial.area.Resize(width, height);
@@ -115,7 +115,7 @@ Trial RandomTrial(property::Random& random) {
   }
   ui::Picture& pixels = trial.reference.Pixels;
   pixels.Resize(std::int32_t(random.Between(1, std::min(width + 1, 7))),
-                std::int32_t(random.Between(1, std::min(height + 1, 5))));
+                std::int32_t(random.Between(1, std::min(height + 1, random.OneIn(4) ? 10 : 5))));
   for (std::int32_t y = 0; y < pixels.Height; ++y) {
     for (std::int32_t x = 0; x < pixels.Width; ++x) {
       pixels.SetPixel(x, y, plain ? ground : RandomColour(random, shades));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "zonepick-find/anchor_rows.h"
 #include "zonepick-find/colour_count_bound.h"
 #include "zonepick-find/colour_range.h"
 
@@ -146,43 +147,46 @@ class PictureSearch {
 
   // Whether the position can match as far as the filter's pixels tell: no more than limit_ of
   // them beyond the tolerance.
-  bool PassesFilter(const std::uint8_t* position, std::size_t first) const {
+  bool PassesFilter(const std::uint8_t* position) const {
     std::size_t misses = 0;
-    for (std::size_t i = first; i < filter_.size(); ++i) {
-      const PixelTest& test = filter_[i];
+    for (const PixelTest& test : filter_) {
       if (!test.near.Holds(position + test.offset) && ++misses > limit_) return false;
     }
     return true;
   }
 
-  // Every position in reading order, save those a place with no misses covers already (none of
-  // them can be a place) and those the colours' counts rule out: their pixels are never read.
+  // Every position in reading order, save those no anchor of an exact search leads to and those
+  // the colours' counts rule out: their pixels are never read.
   void Scan(std::size_t keep) {
-    // With no misses allowed, the rarest pixel alone rejects nearly every position, sooner than a
-    // bound could be counted.
-    const bool exact = limit_ == 0 && !filter_.empty();
+    if (limit_ == 0 && counted_ > 0) {
+      AnchorRows anchors(area_, reference_, tolerance_);
+      for (std::int32_t y = 0; y < rows_; ++y) {
+        for (const std::int32_t x : anchors.Row(y)) Consider(x, y, keep);
+      }
+      return;
+    }
     std::optional<ColourCountBound> bound;
-    if (!exact) bound.emplace(area_, reference_, tolerance_, limit_);
+    if (limit_ > 0) bound.emplace(area_, reference_, tolerance_, limit_);
     if (bound && !bound->Tells()) bound.reset();
-    const PixelTest first = exact ? filter_[0] : PixelTest{};
     for (std::int32_t y = 0; y < rows_; ++y) {
-      const std::uint8_t* row = area_.Row(y);
       const std::size_t* at_least = bound ? bound->Row(y).data() : nullptr;
       for (std::int32_t x = 0; x < columns_; ++x) {
-        const std::uint8_t* position = row + std::size_t(x) * 3;
-        if (exact && !first.near.Holds(position + first.offset)) continue;
-        if (blocked_until_[std::size_t(x)] > y) continue;
-        if (at_least && at_least[x] > limit_) continue;
-        if (!PassesFilter(position, exact ? 1 : 0)) continue;
-        const std::size_t misses = Measure(x, y, limit_, nullptr);
-        if (misses > limit_) continue;
-        if (misses == 0) {
-          Certain({x, y, 0}, keep);
-          x += width_ - 1;
-        } else {
-          doubtful_.push_back({x, y, misses});
-        }
+        if (!at_least || at_least[x] <= limit_) Consider(x, y, keep);
       }
+    }
+  }
+
+  // Positions a place with no misses covers already are none (so they are never read); of the
+  // others, those that pass the filter are measured.
+  void Consider(std::int32_t x, std::int32_t y, std::size_t keep) {
+    if (blocked_until_[std::size_t(x)] > y) return;
+    const std::uint8_t* position = area_.Row(y) + std::size_t(x) * 3;
+    if (!PassesFilter(position)) return;
+    const std::size_t misses = Measure(x, y, limit_, nullptr);
+    if (misses == 0) {
+      Certain({x, y, 0}, keep);
+    } else if (misses <= limit_) {
+      doubtful_.push_back({x, y, misses});
     }
   }
 
