@@ -5,25 +5,23 @@
 
 namespace {
 
-// A box more costs a pass over the area; the two most crowded boxes of a picture of text and
-// controls (its ground and its ink) tell most.
-constexpr std::size_t kBoxes = 2;
+// The boxes are the eight halves of the colour cube: a picture of text and controls fills two or
+// three of them (its ground and its ink), and a reference of many colours still fills each with
+// enough to tell.
+constexpr int kBits = 1;
 
 }  // namespace
 
 ColourCountBound::ColourCountBound(const ui::Picture& area, const ui::MaskedPicture& reference,
                                    int tolerance, std::size_t limit)
     : area_(area), width_(reference.Pixels.Width), height_(reference.Pixels.Height) {
-  const std::vector<std::uint32_t> counts = ColourBoxCounts(reference);
-  std::vector<std::size_t> crowded(counts.size());
-  std::iota(crowded.begin(), crowded.end(), std::size_t{0});
-  std::partial_sort(crowded.begin(), crowded.begin() + kBoxes, crowded.end(),
-                    [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+  const std::vector<std::uint32_t> counts = ColourBoxCounts(reference, kBits);
   std::size_t told = 0;
-  for (std::size_t i = 0; i < kBoxes && counts[crowded[i]] > 0; ++i) {
-    boxes_.push_back({ColourRange::OfBox(crowded[i], tolerance), counts[crowded[i]],
+  for (std::size_t box = 0; box < counts.size(); ++box) {
+    if (counts[box] == 0) continue;
+    boxes_.push_back({ColourRange::OfBox(box, tolerance, kBits), counts[box],
                       std::vector<std::int32_t>(std::size_t(area.Width), 0)});
-    told += counts[crowded[i]];
+    told += counts[box];
   }
   if (told <= limit) boxes_.clear();
   sums_.resize(std::size_t(area.Width) + 1);

@@ -22,21 +22,21 @@ ColourRange ColourRange::Around(const std::uint8_t* pixel, int tolerance) {
   return Between(value, value, tolerance);
 }
 
-ColourRange ColourRange::OfBox(std::size_t box, int tolerance) {
-  constexpr int drop = 8 - kShadeBits;
-  constexpr std::size_t mask = (std::size_t{1} << kShadeBits) - 1;
+ColourRange ColourRange::OfBox(std::size_t box, int tolerance, int bits) {
+  const int drop = 8 - bits;
+  const std::size_t mask = (std::size_t{1} << bits) - 1;
   int low[3], high[3];
   for (int channel = 0; channel < 3; ++channel) {
-    low[channel] = int(box >> ((2 - channel) * kShadeBits) & mask) << drop;
+    low[channel] = int(box >> ((2 - channel) * bits) & mask) << drop;
     high[channel] = low[channel] + (1 << drop) - 1;
   }
   return Between(low, high, tolerance);
 }
 
-std::vector<std::uint32_t> ColourBoxCounts(const ui::MaskedPicture& reference) {
-  std::vector<std::uint32_t> counts(kColourBoxes, 0);
+std::vector<std::uint32_t> ColourBoxCounts(const ui::MaskedPicture& reference, int bits) {
+  std::vector<std::uint32_t> counts(std::size_t{1} << (3 * bits), 0);
   ForEachCounted(reference, [&](std::int32_t, std::int32_t, const std::uint8_t* pixel) {
-    ++counts[ColourBox(pixel)];
+    ++counts[ColourBox(pixel, bits)];
   });
   return counts;
 }

@@ -14,8 +14,8 @@ struct ColourRange {
 
   // The colours within tolerance of the pixel's (blue, green, red).
   static ColourRange Around(const std::uint8_t* pixel, int tolerance);
-  // The colours within tolerance of any colour in the box.
-  static ColourRange OfBox(std::size_t box, int tolerance);
+  // The colours within tolerance of any colour in the box (of ColourBox with those bits).
+  static ColourRange OfBox(std::size_t box, int tolerance, int bits);
 
   bool Holds(const std::uint8_t* pixel) const {
     return std::uint8_t(pixel[0] - low[0]) <= span[0] &&
@@ -23,18 +23,20 @@ struct ColourRange {
   }
 };
 
-// Boxes 16 values to a side, so that shades the tolerance joins mostly fall in one.
+// Boxes 16 values to a side, so that shades the tolerance joins mostly fall in one; boxes of other
+// sizes have other bits a channel.
 constexpr int kShadeBits = 4;
 constexpr std::size_t kColourBoxes = std::size_t{1} << (3 * kShadeBits);
 
-inline std::size_t ColourBox(const std::uint8_t* pixel) {
-  constexpr int drop = 8 - kShadeBits;
-  return std::size_t(pixel[0] >> drop) << (2 * kShadeBits) |
-         std::size_t(pixel[1] >> drop) << kShadeBits | std::size_t(pixel[2] >> drop);
+inline std::size_t ColourBox(const std::uint8_t* pixel, int bits = kShadeBits) {
+  const int drop = 8 - bits;
+  return std::size_t(pixel[0] >> drop) << (2 * bits) | std::size_t(pixel[1] >> drop) << bits |
+         std::size_t(pixel[2] >> drop);
 }
 
 // How many of the reference's counted pixels fall in each box.
-std::vector<std::uint32_t> ColourBoxCounts(const ui::MaskedPicture& reference);
+std::vector<std::uint32_t> ColourBoxCounts(const ui::MaskedPicture& reference,
+                                           int bits = kShadeBits);
 
 // Calls visit(dx, dy, pixel) for each counted pixel of the reference in reading order.
 template <class Visit>

@@ -48,16 +48,22 @@ class PictureSearch {
         tolerance_(std::clamp(likeness.Tolerance, 0, 255)) {
     for (const bool counts : reference.Counted) counted_ += counts;
     if (reference.Counted.empty()) counted_ = std::size_t(width_) * std::size_t(height_);
-    limit_ = std::size_t(std::clamp<std::int64_t>(likeness.Misses, 0, std::int64_t(counted_)));
+    allowed_ = std::size_t(std::clamp<std::int64_t>(likeness.Misses, 0, std::int64_t(counted_)));
+    limit_ = allowed_;
   }
 
   SearchResult Run(std::size_t keep) {
     if (columns_ == 1 && rows_ == 1) return OnePosition();
+    keep_ = keep;
     ChooseFilter();
     blocked_until_.assign(std::size_t(columns_), 0);
-    Scan(keep);
+    if (limit_ == 0 && counted_ > 0) {
+      ScanFromAnchors();
+    } else {
+      ScanEveryPosition();
+    }
     SearchResult result;
-    Resolve(keep, result);
+    Resolve(result);
     if (result.Count == 0) result.Nearest = Nearest();
     return result;
   }
@@ -99,7 +105,7 @@ class PictureSearch {
   SearchResult OnePosition() const {
     SearchResult result;
     const Place place = Measured({});
-    if (std::size_t(place.Misses) <= limit_) {
+    if (std::size_t(place.Misses) <= allowed_) {
       result.Count = 1;
       result.Places.push_back(place);
     } else if (Near(std::size_t(place.Misses))) {
@@ -155,46 +161,51 @@ class PictureSearch {
     return true;
   }
 
-  // Every position in reading order, save those no anchor of an exact search leads to and those
-  // the colours' counts rule out: their pixels are never read.
-  void Scan(std::size_t keep) {
-    if (limit_ == 0 && counted_ > 0) {
-      AnchorRows anchors(area_, reference_, tolerance_);
-      for (std::int32_t y = 0; y < rows_; ++y) {
-        for (const std::int32_t x : anchors.Row(y)) Consider(x, y, keep);
-      }
-      return;
+  // The positions an exact search's anchors lead to, in reading order; no other can match.
+  void ScanFromAnchors() {
+    AnchorRows anchors(area_, reference_, tolerance_);
+    for (std::int32_t y = 0; y < rows_; ++y) {
+      for (const std::int32_t x : anchors.Row(y)) Consider(x, y);
     }
+  }
+
+  // Every position in reading order, save those the colours' counts rule out.
+  void ScanEveryPosition() {
     std::optional<ColourCountBound> bound;
     if (limit_ > 0) bound.emplace(area_, reference_, tolerance_, limit_);
     if (bound && !bound->Tells()) bound.reset();
-    for (std::int32_t y = 0; y < rows_; ++y) {
+    for (std::int32_t y = 0; y < rows_ && !(nearest_ && limit_ <= allowed_); ++y) {
       const std::size_t* at_least = bound ? bound->Row(y).data() : nullptr;
       for (std::int32_t x = 0; x < columns_; ++x) {
-        if (!at_least || at_least[x] <= limit_) Consider(x, y, keep);
+        if (!at_least || at_least[x] <= limit_) Consider(x, y);
       }
     }
   }
 
-  // Positions a place with no misses covers already are none (so they are never read); of the
-  // others, those that pass the filter are measured.
-  void Consider(std::int32_t x, std::int32_t y, std::size_t keep) {
-    if (blocked_until_[std::size_t(x)] > y) return;
+  // A position whose pixels are read: unless a place with no misses covers it already (then it
+  // is none), those that pass the filter are measured. While the nearest is sought, each one
+  // within reach is nearer than the one before it.
+  void Consider(std::int32_t x, std::int32_t y) {
+    if (!seeking_ && blocked_until_[std::size_t(x)] > y) return;
     const std::uint8_t* position = area_.Row(y) + std::size_t(x) * 3;
     if (!PassesFilter(position)) return;
     const std::size_t misses = Measure(x, y, limit_, nullptr);
-    if (misses == 0) {
-      Certain({x, y, 0}, keep);
-    } else if (misses <= limit_) {
+    if (misses > limit_) return;
+    if (seeking_) {
+      nearest_ = Match{x, y, misses};
+      limit_ = misses - 1;
+    } else if (misses == 0) {
+      Certain({x, y, 0});
+    } else {
       doubtful_.push_back({x, y, misses});
     }
   }
 
   // A match with no misses that no earlier one overlaps is a place whatever else matches: it
   // covers its neighbours from here on, and the doubtful matches it overlaps are none.
-  void Certain(const Match& match, std::size_t keep) {
+  void Certain(const Match& match) {
     ++certain_count_;
-    if (certain_.size() < keep) certain_.push_back(match);
+    if (certain_.size() < keep_) certain_.push_back(match);
     const std::int32_t from = std::max(0, match.x - width_ + 1);
     const std::int32_t to = std::min(columns_, match.x + width_);
     for (std::int32_t x = from; x < to; ++x) blocked_until_[std::size_t(x)] = match.y + height_;
@@ -207,7 +218,7 @@ class PictureSearch {
   }
 
   // The doubtful matches (with misses, none overlapping a certain place) taken best first.
-  void Resolve(std::size_t keep, SearchResult& result) {
+  void Resolve(SearchResult& result) {
     std::stable_sort(doubtful_.begin(), doubtful_.end(),
                      [](const Match& a, const Match& b) { return a.misses < b.misses; });
     std::vector<Match> taken;
@@ -232,6 +243,7 @@ class PictureSearch {
     }
     std::sort(taken.begin(), taken.end(), ReadingOrder);
     result.Count = std::int64_t(certain_count_ + taken.size());
+    const std::size_t keep = keep_;
     std::vector<Match> first(certain_.size() + std::min(taken.size(), keep));
     std::merge(certain_.begin(), certain_.end(), taken.begin(),
                taken.begin() + std::ptrdiff_t(std::min(taken.size(), keep)), first.begin(),
@@ -240,21 +252,21 @@ class PictureSearch {
     for (const Match& match : first) result.Places.push_back(Measured(match));
   }
 
-  // Nothing matched, so every position misses more than limit_: the first with limit_ + 1 is the
-  // nearest there can be.
-  std::optional<Place> Nearest() const {
-    std::optional<Match> best;
-    std::size_t bound = counted_ / 2;
-    for (std::int32_t y = 0; y < rows_ && bound > limit_; ++y) {
-      for (std::int32_t x = 0; x < columns_ && bound > limit_; ++x) {
-        const std::size_t misses = Measure(x, y, bound, nullptr);
-        if (misses > bound) continue;
-        best = Match{x, y, misses};
-        bound = misses - 1;
-      }
+  // Nothing matched, so every position misses more than allowed_: the search again, reaching
+  // for twice the misses each time up to half the counted pixels, until one comes within reach.
+  // In reading order, each position found lowers the reach below its misses, so the first with
+  // the fewest is the one kept; one with allowed_ + 1 ends it, as none can be nearer.
+  std::optional<Place> Nearest() {
+    const std::size_t half = counted_ / 2;
+    if (allowed_ >= half) return std::nullopt;
+    seeking_ = true;
+    for (std::size_t reach = allowed_ + 1;; reach = std::min(half, reach * 2)) {
+      limit_ = reach;
+      ChooseFilter();
+      ScanEveryPosition();
+      if (nearest_) return Measured(*nearest_);
+      if (reach == half) return std::nullopt;
     }
-    if (!best) return std::nullopt;
-    return Measured(*best);
   }
 
   const ui::Picture& area_;
@@ -263,7 +275,11 @@ class PictureSearch {
   const std::int32_t columns_, rows_;  // of positions
   const int tolerance_;
   std::size_t counted_ = 0;
-  std::size_t limit_ = 0;
+  std::size_t allowed_ = 0;  // the misses a match may have
+  std::size_t limit_ = 0;    // the misses a position is measured up to
+  std::size_t keep_ = 0;
+  bool seeking_ = false;  // the nearest, once nothing matched
+  std::optional<Match> nearest_;
   std::vector<PixelTest> filter_;
   // Per column of positions, the row from which no certain place covers it.
   std::vector<std::int32_t> blocked_until_;
