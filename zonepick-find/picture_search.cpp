@@ -1,3 +1,8 @@
+// The search does as little as it can: a position is rejected on the first of the reference's
+// rarest pixels that differ (the filter); an exact search reads only the positions its anchors lead
+// to (anchor_rows.h), one that allows misses passes over those the colours' counts rule out
+// (colour_count_bound.h); a place with no misses covers its neighbours, which are never read; what
+// is left is measured row by row, a row equal byte for byte in one memcmp.
 #include "zonepick-find/picture_search.h"
 
 #include <algorithm>
