@@ -18,6 +18,7 @@ AnchorRows::AnchorRows(const ui::Picture& area, const ui::MaskedPicture& referen
       rows_(area.Height - reference.Pixels.Height + 1),
       period_(std::max(1, height_ / kRowsPerClass)) {
   const std::vector<std::uint32_t> crowding = ColourBoxCounts(reference);
+  const std::uint32_t ground = *std::max_element(crowding.begin(), crowding.end());
   anchors_.resize(std::size_t(period_));
   for (std::int32_t k = 0; k < period_; ++k) {
     Anchor& anchor = anchors_[std::size_t(k)];
@@ -33,6 +34,9 @@ AnchorRows::AnchorRows(const ui::Picture& area, const ui::MaskedPicture& referen
         rarest = count;
       }
     }
+    // Rows of the reference's ground alone lead to every position of the ground: they are better
+    // tested one by one with its rarest pixel than looked for.
+    anchor.any = anchor.any || rarest == ground;
   }
   // Each anchor under every box its colours reach into: counted, then placed.
   const auto for_each_under = [&](auto visit) {
@@ -79,18 +83,14 @@ void AnchorRows::Look(std::int32_t area_row) {
   }
 }
 
-const std::vector<std::int32_t>& AnchorRows::Row(std::int32_t y) {
+const std::vector<std::int32_t>* AnchorRows::Row(std::int32_t y) {
   // Row y's anchor lies on the area row of the class of rows ending one short of a period.
   for (const std::int32_t last = std::min(area_.Height - 1, y + height_ - 1); looked_ <= last;
        ++looked_) {
     if (looked_ % period_ == period_ - 1) Look(looked_);
   }
+  if (anchors_[std::size_t((period_ - 1 - y % period_) % period_)].any) return nullptr;
   row_.clear();
-  if (anchors_[std::size_t((period_ - 1 - y % period_) % period_)].any) {
-    row_.resize(std::size_t(columns_));
-    std::iota(row_.begin(), row_.end(), 0);
-    return row_;
-  }
   std::uint64_t* bits = Bits(y);
   for (std::size_t word = 0; word < words_; ++word) {
     if (bits[word] == 0) continue;
@@ -99,5 +99,5 @@ const std::vector<std::int32_t>& AnchorRows::Row(std::int32_t y) {
     }
     bits[word] = 0;
   }
-  return row_;
+  return &row_;
 }

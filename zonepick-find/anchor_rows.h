@@ -16,15 +16,17 @@ class AnchorRows {
  public:
   AnchorRows(const ui::Picture& area, const ui::MaskedPicture& reference, int tolerance);
 
-  // The columns of row y's positions whose anchor the area holds, left to right. Rows are asked
-  // for in order from 0, each once.
-  const std::vector<std::int32_t>& Row(std::int32_t y);
+  // The columns of row y's positions whose anchor the area holds, left to right, or none when
+  // its anchor cannot tell (every position of the row may match). Rows are asked for in order
+  // from 0, each once.
+  const std::vector<std::int32_t>* Row(std::int32_t y);
 
  private:
   struct Anchor {
     std::int32_t row = 0, column = 0;  // in the reference
     ColourRange near;
-    bool any = false;  // its rows count no pixel: every position passes
+    // Every position passes: its rows count no pixel, or only pixels of the most crowded box.
+    bool any = false;
   };
   void Look(std::int32_t area_row);
   std::uint64_t* Bits(std::int32_t y) { return bits_.data() + std::size_t(y % height_) * words_; }

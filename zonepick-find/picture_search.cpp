@@ -166,11 +166,20 @@ class PictureSearch {
     return true;
   }
 
-  // The positions an exact search's anchors lead to, in reading order; no other can match.
+  // The positions an exact search's anchors lead to, in reading order; where they cannot tell,
+  // every position that holds the rarest pixel of all.
   void ScanFromAnchors() {
     AnchorRows anchors(area_, reference_, tolerance_);
+    const PixelTest first = filter_.front();
     for (std::int32_t y = 0; y < rows_; ++y) {
-      for (const std::int32_t x : anchors.Row(y)) Consider(x, y);
+      if (const std::vector<std::int32_t>* columns = anchors.Row(y)) {
+        for (const std::int32_t x : *columns) Consider(x, y);
+        continue;
+      }
+      const std::uint8_t* probe = area_.Row(y) + first.offset;
+      for (std::int32_t x = 0; x < columns_; ++x, probe += 3) {
+        if (first.near.Holds(probe)) Consider(x, y);
+      }
     }
   }
 
