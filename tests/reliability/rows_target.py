@@ -6,7 +6,7 @@ that hangs behind another, one that closes as it is brought to the front."""
 from tests.harness.deadline import Failure, Stopwatch
 from tests.harness.target import Target, activate_target
 
-from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE,
+from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_TITLE,
                   Row, escape)
 
 
@@ -30,7 +30,7 @@ def target_cell(cell, identity, target=None, activate=activate_target, after_gra
     boxes = tool.boxes_through_grab(REGION_SHOWN)
     tool.drag(*tool.usual_drag)
     known = identity != NO_IDENTITY
-    for box in tool.selection_boxes("e2e_target.exe" if known else "", "ZonepickE2ETarget" if known else ""):
+    for box in tool.selection_boxes(Target.EXECUTABLE if known else "", Target.CLASS if known else ""):
         cell.answer()
         boxes.append(box)
     cell.answer()
@@ -44,7 +44,7 @@ def target_cell(cell, identity, target=None, activate=activate_target, after_gra
     cell.expect(words, boxes, data, "none", f"0 {cell.ending()}")
 
 
-def usual_target(when_active=None, place=TARGET_PLACE):
+def usual_target(when_active=None, place=Target.PLACE):
     return (TARGET_TITLE, place, when_active)
 
 
@@ -53,10 +53,10 @@ def no_foreground(cell):
 
 
 def title(cell, title, shown):
-    target_cell(cell, TARGET_IDENTITY + shown, (title, TARGET_PLACE, None))
+    target_cell(cell, TARGET_IDENTITY + shown, (title, Target.PLACE, None))
 
 
-def target(cell, when_active=None, place=TARGET_PLACE):
+def target(cell, when_active=None, place=Target.PLACE):
     target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target(when_active, place))
 
 

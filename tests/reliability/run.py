@@ -60,10 +60,10 @@ def write_result(row_id, tool, result):
 
 def run_cell(case, row, tool):
     """One cell: the row's steps on the tool, then what happened, judged and kept for the table."""
-    cell = cell_module.Cell(case, tool)
+    cell = cell_module.cell_for(case, tool)
     stopped = None
     try:
-        row.function(cell, *row.arguments)
+        cell.steps(row)(cell, *row.arguments)
     except Failure as failure:
         stopped = str(failure)
     except Exception:  # noqa: BLE001 - a bug in a row fails its cell
@@ -96,8 +96,8 @@ def worker(number):
 
 
 # Cells with a grab wait 5 s for it: they go first, so that no worker is left with them at the end.
-SLOW_ROWS = re.compile(r"^(no-foreground|title-|hangs|minimised|client-|larger-|closes-|killed-|input-|"
-                       r"many-f7|keys-at|close-at|right-click)")
+SLOW_ROWS = ("no-foreground", "title-", "hangs", "minimised", "client-", "larger-", "closes-", "killed-", "input-",
+             rows_input.MANY_GRABS, "keys-at", "close-at", "right-click")
 
 
 def columns():
@@ -108,7 +108,7 @@ def columns():
 
 def cells(tools, only):
     chosen = [(row.id, tool) for row in ROWS if only.search(row.id) for tool in row.tools if tool in tools]
-    return sorted(chosen, key=lambda cell: not (SLOW_ROWS.match(cell[0]) or cell[1] == "zonepick-proto"))
+    return sorted(chosen, key=lambda cell: not (cell[0].startswith(SLOW_ROWS) or cell[1] == "zonepick-proto"))
 
 
 def clear_result(row_id, tool):
