@@ -96,8 +96,10 @@ class Display:
         for step in steps:
             if isinstance(step, tuple):
                 self.xdotool(*step)
-            else:
+            elif isinstance(step, (int, float)):
                 pause(step)
+            else:
+                raise TypeError(f"a gesture's step is a tuple of xdotool words or a pause in seconds, not {step!r}")
 
     @staticmethod
     def one_by_one(command, items, step=KEY_STEP):

@@ -130,9 +130,9 @@ ROWS = [
     Row("hangs", "The target stops answering once it is activated (the title is read within 2 s; "
         f"the form is back within {HUNG_GRAB_LIMIT} s of the activation)", hung_target),
     Row("minimised", "The target minimises itself once it is activated", target, arguments=("minimise",)),
-    Row("client-1x1", "The target's client area is 1 x 1", target, arguments=(None, (300, 200, 1, 1))),
+    Row("client-1x1", "The target's client area is 1 x 1", target, arguments=(None, (*Target.PLACE[:2], 1, 1))),
     Row("larger-than-screen", "The target's client area (1600 x 1300) is larger than the screen "
-        "(1280 x 1024)", target, arguments=(None, (300, 200, 1600, 1300))),
+        "(1280 x 1024)", target, arguments=(None, (*Target.PLACE[:2], 1600, 1300))),
     Row("closes-during-wait", "The target is activated, then closes during the wait", closes_during_wait),
     Row("closes-after-capture", "The target closes after the capture, before the selection",
         closes_after_capture),
