@@ -30,7 +30,7 @@ from tests.harness.deadline import Failure  # noqa: E402
 from tests.harness.drivers import driver, pickers  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.target import Target  # noqa: E402
-from tests.harness.tools import names  # noqa: E402
+from tests.harness.tools import names, program as tool_program  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
 
 OUT = os.path.join(ROOT, "build", "bench")
@@ -143,7 +143,7 @@ class Bench:
         region = windows_path(os.path.join(OUT, "region.txt"))
         for _ in range(self.runs):
             for tool in self.pickers:
-                exe = case.program(f"{tool}/{tool}.exe")
+                exe = driver(case, tool).exe
                 self.measure(case, f"startup/{tool}", "tool", self.program(case, "startup_timer"),
                              self.repetitions, windows_path(exe), region)
                 self.measure(case, f"startup/{tool}", "floor", self.program(case, "startup_timer"),
@@ -154,13 +154,10 @@ class Bench:
         file, against find_floor.exe, which only lists the windows and prints one line."""
         Target(case)
         finder = driver(case, "zonepick-find")
-        region = os.path.join(case.dir, "region.txt")
-        with open(region, "wb") as f:
-            f.write(finder.region_file(Target.identity()))
-        finder = windows_path(finder.exe)
+        region = finder.write_region_file()
         for _ in range(self.runs):
             self.measure(case, "find/zonepick-find", "tool", self.program(case, "output_timer"),
-                         self.repetitions, finder, windows_path(region))
+                         self.repetitions, windows_path(finder.exe), region)
             self.measure(case, "find/zonepick-find", "floor", self.program(case, "output_timer"),
                          self.repetitions, windows_path(self.program(case, "find_floor")))
 
@@ -169,14 +166,12 @@ class Bench:
         against type_floor.exe, which brings the window to the front and types the same characters
         the same way: one at a time, each read by the window's thread before the next."""
         Target(case)
-        region = os.path.join(case.dir, "region.txt")
-        with open(region, "wb") as f:
-            f.write(Target.identity() + b"\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
+        finder = driver(case, "zonepick-find")
+        region = finder.write_region_file()
         text = "".join(chr(ord("a") + i % 26) for i in range(TYPED_CHARACTERS))
-        finder = windows_path(case.program("zonepick-find/zonepick-find.exe"))
         for _ in range(self.runs):
             self.measure(case, "type/zonepick-find", "tool", self.program(case, "output_timer"),
-                         self.repetitions, finder, "--type", text, windows_path(region))
+                         self.repetitions, windows_path(finder.exe), "--type", text, region)
             self.measure(case, "type/zonepick-find", "floor", self.program(case, "output_timer"),
                          self.repetitions, windows_path(self.program(case, "type_floor")), Target.CLASS,
                          TYPED_CHARACTERS)
@@ -211,7 +206,7 @@ class Bench:
         return (width // 10, height // 10), (width * 9 // 10, height * 9 // 10)
 
     def memory(self, case):
-        """The real zonepick.exe driven as a person would, F7, a grab of the target and a drag,
+        """The real zonepick driven as a person would, its grab key, a grab of the target and a drag,
         against picture_floor.exe holding and showing the same picture after the same drag. Run by
         run, each program ended before the next starts."""
         target = self.open_target(case, self.memory_size)
@@ -248,7 +243,7 @@ class Bench:
         self.sample("size/floor/size_kb/floor",
                     self.stripped_kb(case, os.path.join(win32, "bench", "win32", "messagebox_floor.exe")))
         for tool in self.tools:
-            self.sample(f"size/{tool}/size_kb/tool", self.stripped_kb(case, os.path.join(win32, tool, f"{tool}.exe")))
+            self.sample(f"size/{tool}/size_kb/tool", self.stripped_kb(case, os.path.join(win32, tool_program(tool))))
 
     def rows(self):
         """The table's rows, of the benchmarks that ran."""

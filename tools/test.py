@@ -3,21 +3,22 @@
 format of the C++ files, the native unit and scenario tests plainly and sanitized, checks of what
 the shipped 32-bit programs are built against and made of, their code through a second compiler
 (clang), the release packages made twice, the Wine unit tests, the end-to-end cases, the
-reliability table (docs/reliability.md, made anew) and a quick run of the benchmarks. Its first
-line and the one before its tally say which Windows build the Wine suites run, 32-bit or 64-bit,
-and why; a Wine that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64 asks
-for the 64-bit one.
+reliability table (made anew in build/reliability/ and compared with docs/reliability.md, which no
+test run writes: the run leaves the work tree as it was) and a quick run of the benchmarks. Its
+first line and the one before its tally say which Windows build the Wine suites run, 32-bit or
+64-bit, and why; a Wine that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64
+asks for the 64-bit one.
 
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
 compute (the sanitized and the other Windows build among them), the Wine unit tests and the
-end-to-end cases, and the reliability table followed by the release packages that carry it, each
+end-to-end cases, and the reliability table followed by the release packages, each
 Wine suite on an X display and a prefix of its own. Each suite's output goes to
 build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
 the last line is the total, "N passed, N failed" (native and Wine tests count one per test;
-programs, end-to-end cases, table cells, C++ files and the Windows build's source files one each;
-a suite that could not run or was stopped as one failure). Exits non-zero when anything failed.
-ZP_TEST_ONLY=REGEX runs only the suites whose names match (after the build)."""
+programs, end-to-end cases, table cells, the table's compare, C++ files and the Windows build's
+source files one each; a suite that could not run or was stopped as one failure). Exits non-zero
+when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose names match (after the build)."""
 
 import os
 import re
@@ -242,8 +243,8 @@ def main():
         # Every bad input and fault on each tool, its cells shared out to workers side by side.
         reliability = [TestSuite("reliability", [PYTHON, "tests/reliability/run.py"], 2400, count_summary,
                                  display(0)),
-                       # The release packages, made twice and read back: after the table, which they
-                       # carry, so that both builds package the same one.
+                       # The release packages, made twice and read back; they carry the committed
+                       # table, which no suite writes, and they build beside the table's cells.
                        TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary)]
         only = re.compile(os.environ.get("ZP_TEST_ONLY") or ".")
         lanes = [[s for s in lane if only.search(s.name)] for lane in (computing, waiting, reliability)]

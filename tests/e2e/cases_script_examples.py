@@ -1,8 +1,8 @@
 """The user guide's batch examples end to end: docs/pick-region.bat and docs/save-button.bat as they
-stand, beside zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person
-grabs, selects and finishes, or aborts, or zonepick crashes, and the example reports where it
-clicked, or why it did not, with its exit code; the test window writes down the clicks, characters
-and keys it received. Wine has no PowerShell, so the guide's PowerShell examples are not run
+stand, beside the programs of zonepick and zonepick-find as in the package, run by Wine's cmd; the
+person grabs, selects and finishes, or aborts, or zonepick crashes, and the example reports where
+it clicked, or why it did not, with its exit code; the test window writes down the clicks,
+characters and keys it received. Wine has no PowerShell, so the guide's PowerShell examples are not run
 here."""
 
 import os
@@ -10,7 +10,7 @@ import shutil
 
 from tests.e2e.cases_zonepick_find_faults import small_volume
 from tests.harness.drivers import driver
-from tests.harness.target import Target, region_bytes
+from tests.harness.target import Target
 from tests.harness.wine import ROOT
 
 # A title with what a batch file could trip over: spaces, a character outside ASCII, brackets and
@@ -21,13 +21,13 @@ CRASH = -1073741819
 
 
 def start_example(case, temp=None, name="pick-region.bat"):
-    """The example NAME from a copy beside copies of zonepick.exe and zonepick-find.exe, with TEMP
-    (by default the case's folder) as its TEMP, where it keeps the region file (example_region); the
-    tool it starts, awaited."""
+    """The example NAME from a copy beside copies of the programs of zonepick and zonepick-find, with
+    TEMP (by default the case's folder) as its TEMP, where it keeps the region file
+    (example_region); the tool it starts, awaited."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", name), case.dir)
     shutil.copy(tool.exe, case.dir)
-    shutil.copy(case.program("zonepick-find/zonepick-find.exe"), case.dir)
+    shutil.copy(driver(case, "zonepick-find").exe, case.dir)
     # Wine sets TEMP from the prefix, whatever ours is. The example is chained, not called: Wine's
     # "call" loses the exit code of "exit /b".
     wrapper = os.path.join(case.dir, "run-example.bat")
@@ -75,7 +75,7 @@ def reports_the_region(case):
     # The person's click during the grab is the last one before the example's.
     picked = len(target.clicks())
     tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 0)
     left, top = target.client().left, target.client().top
@@ -92,7 +92,7 @@ def reports_focus(case):
     target.bring_to_front()
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80), "FOCUS")
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     before = len(target.clicks())
     tool.finish()
     case.expect_exit(example, 0)
@@ -107,7 +107,7 @@ def reports_no_window(case):
     example passes its exit code on."""
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 2)
     expect_last_line(case, "Not clicked: zonepick-find ended with exit code 2.")
@@ -124,7 +124,7 @@ def reports_a_line_it_could_not_write(case):
     tool.grab()
     picked = len(target.clicks())
     tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 7)
     found = case.windows_path(temp) + "\\zonepick-found.txt"
@@ -144,8 +144,7 @@ def ignores_an_old_region_after_a_crash(case):
     person finishes. The example deletes the old file before the pick, says how zonepick ended and
     clicks nothing."""
     target = Target(case, record_clicks=True)
-    with open(example_region(case), "wb") as f:
-        f.write(region_bytes(Target.identity()))
+    driver(case, "zonepick-find").write_region_file(path=example_region(case))
     example, tool = start_example(case)
     case.probe.terminate(tool.form, CRASH)
     case.expect_exit(example, 1)
@@ -165,7 +164,7 @@ def saves_with_the_button(case):
     # What the window received during the grab comes before the example's input.
     picked = len(target.received())
     tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 0)
     left, top = target.client().left, target.client().top

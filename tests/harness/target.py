@@ -25,8 +25,11 @@ class Target:
     50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
     window of its own in front (FRONT_TITLE)."""
 
+    EXECUTABLE = "e2e_target.exe"
+    PROGRAM = "tests/e2e/" + EXECUTABLE
     CLASS = "ZonepickE2ETarget"
     TITLE = "Zonepick E2E target"
+    # Its client area's left, top, width and height on the screen.
     PLACE = (300, 200, 320, 240)
     FRONT_TITLE = "Zonepick E2E front"
     # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
@@ -51,7 +54,7 @@ class Target:
         if look:
             arguments += [f"--{look[0]}", str(look[1])]
         arguments += ["--front-after", str(front_after)] if front_after is not None else []
-        self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
+        self.process = case.start(name, case.program(Target.PROGRAM), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
                                             exclude={target.window.handle for target in opened})
@@ -60,7 +63,7 @@ class Target:
 
     @classmethod
     def identity(cls, title=TITLE):
-        return f"e2e_target.exe|{cls.CLASS}|{title}".encode("cp1252")
+        return f"{cls.EXECUTABLE}|{cls.CLASS}|{title}".encode("cp1252")
 
     def now(self):
         now = self.case.probe.now(self.window)
