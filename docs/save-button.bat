@@ -66,8 +66,7 @@ if not "%ERRORLEVEL%"=="0" (
   exit /b %ERRORLEVEL%
 )
 rem The first line is the first stage's: where the button was clicked.
-set /p CLICK=<"%CLICKED%"
-for /f "tokens=1-2" %%A in ("%CLICK%") do (
-  echo Clicked the Save button at %%A, %%B, typed %NAME% into the dialog and pressed Enter.
-)
+set "CLICK="
+for /f "usebackq tokens=1-2" %%A in ("%CLICKED%") do if not defined CLICK set "CLICK=%%A, %%B"
+echo Clicked the Save button at %CLICK%, typed %NAME% into the dialog and pressed Enter.
 exit /b 0

@@ -57,7 +57,7 @@ class PictureSearch {
     limit_ = allowed_;
   }
 
-  SearchResult Run(std::size_t keep) {
+  SearchResult Run(std::size_t keep, WhenNoneMatches none) {
     if (columns_ == 1 && rows_ == 1) return OnePosition();
     keep_ = keep;
     ChooseFilter();
@@ -69,7 +69,7 @@ class PictureSearch {
     }
     SearchResult result;
     Resolve(result);
-    if (result.Count == 0) result.Nearest = Nearest();
+    if (result.Count == 0 && none == WhenNoneMatches::FindTheNearest) result.Nearest = Nearest();
     return result;
   }
 
@@ -305,11 +305,11 @@ class PictureSearch {
 }  // namespace
 
 SearchResult SearchPicture(const ui::Picture& area, const ui::MaskedPicture& reference,
-                           const Likeness& likeness, std::size_t keep) {
+                           const Likeness& likeness, std::size_t keep, WhenNoneMatches none) {
   const ui::Picture& pixels = reference.Pixels;
   if (pixels.Width <= 0 || pixels.Height <= 0 || pixels.Width > area.Width ||
       pixels.Height > area.Height) {
     return {};
   }
-  return PictureSearch(area, reference, likeness).Run(keep);
+  return PictureSearch(area, reference, likeness).Run(keep, none);
 }

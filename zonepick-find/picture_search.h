@@ -42,5 +42,10 @@ struct SearchResult {
 // A reference with no pixels or larger than the area in either direction gives no place and no
 // candidate. One whose every pixel is masked matches everywhere with no misses: its places tile
 // the area from the top-left corner, (0, 0), (width, 0), ... (0, height), ...
+//
+// Looking for the nearest candidate costs up to several passes more: a wait that looks again and
+// again needs it only at its last look.
+enum class WhenNoneMatches { StopThere, FindTheNearest };
 SearchResult SearchPicture(const ui::Picture& area, const ui::MaskedPicture& reference,
-                           const Likeness& likeness, std::size_t keep);
+                           const Likeness& likeness, std::size_t keep,
+                           WhenNoneMatches none = WhenNoneMatches::FindTheNearest);

@@ -20,10 +20,10 @@ TITLE = "Région (à droite) & co"
 CRASH = -1073741819
 
 
-def start_example(case, temp=None, name="pick-region.bat"):
+def start_example(case, temp=None, name="pick-region.bat", picks=True):
     """The example NAME from a copy beside copies of the programs of zonepick and zonepick-find, with
     TEMP (by default the case's folder) as its TEMP, where it keeps the region file
-    (example_region); the tool it starts, awaited."""
+    (example_region); the tool it starts, awaited unless it PICKS nothing."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", name), case.dir)
     shutil.copy(tool.exe, case.dir)
@@ -35,7 +35,8 @@ def start_example(case, temp=None, name="pick-region.bat"):
         f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0{name}"\n')
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
     example = case.start("example", cmd, "/c", case.windows_path(wrapper))
-    tool.await_form()
+    if picks:
+        tool.await_form()
     return example, tool
 
 
@@ -154,25 +155,62 @@ def ignores_an_old_region_after_a_crash(case):
 
 
 def saves_with_the_button(case):
-    """docs/save-button.bat: the person picks a region of the test window as its Save button; the
-    example keeps its picture, waits until the button looks so, clicks its middle on the exact
-    pixel, types the file name and presses Enter; the window received exactly that, in that
-    order."""
-    target = Target(case, record_clicks=True)
+    """docs/save-button.bat: the person picks the test window's button as its Save button, then,
+    with the dialog the button opens, the dialog's name field; the example keeps the button's
+    picture and, in one call, waits until the button looks so, clicks its middle on the exact pixel,
+    clicks the dialog's name field, types the file name, presses Enter and waits until the dialog
+    has closed; the window and its dialog received exactly that, in that order."""
+    button = (30, 40)
+    target = Target(case, record_clicks=True, also=["save-dialog", ("button-at", "%d,%d" % button)])
     example, tool = start_example(case, name="save-button.bat")
     tool.grab()
     # What the window received during the grab comes before the example's input.
     picked = len(target.received())
-    tool.select((130, 100), (30, 40))
+    width, height = Target.BUTTON_SIZE
+    tool.select(button, (button[0] + width, button[1] + height))
     case.answer(tool.next_box())
     tool.finish()
+    tool.wait_destroyed()
+    # The example clicked the button: its dialog is open for the person's second pick.
+    dialog = driver(case, "zonepick")
+    dialog.await_form()
+    shown = case.probe.wait_shown("the Save As dialog", Target.DIALOG_CLASS, since=case.mark)
+    dialog.grab(lambda _case: case.display.click(*shown.client.at(100, 50)))
+    left, top, field_width, field_height = Target.DIALOG_FIELD
+    dialog.select((left, top), (left + field_width, top + field_height))
+    case.answer(dialog.next_box())
+    dialog.finish()
     case.expect_exit(example, 0)
-    left, top = target.client().left, target.client().top
-    expect_output(case, f"Clicked the Save button at {left + 80}, {top + 70}, typed report.txt and pressed Enter.")
-    expected = ["left 80 70"] + [f"char {ord(c):04X}" for c in "report.txt"] + ["key 0D -", "char 000D"]
+    middle = (button[0] + width // 2, button[1] + height // 2)
+    client = target.client()
+    expect_output(case, f"Clicked the Save button at {client.left + middle[0]}, {client.top + middle[1]}, "
+                        "typed report.txt into the dialog and pressed Enter.")
+    expected = [f"left {middle[0]} {middle[1]}", "dialog cancelled", f"left {middle[0]} {middle[1]}"] + \
+        [f"dialog char {ord(c):04X}" for c in "report.txt"] + ["dialog saved"]
     received = target.received()[picked:]
     if received != expected:
         case.fail(f"the window received {received}, expected {expected}")
+
+
+def saves_as_in_one_call(case):
+    """docs/save-as.bat, with the region files of an earlier run: one call of zonepick-find presses
+    ctrl+s in the test window, clicks the name field of the Save As dialog that opens, types the
+    name, presses Enter and waits until the dialog has closed; the window and its dialog received
+    exactly that."""
+    target = Target(case, record_clicks=True, also=["save-dialog"])
+    find = driver(case, "zonepick-find")
+    find.write_region_file(path=os.path.join(case.dir, "zonepick-editor.txt"))
+    find.write_region_file(Target.DIALOG_FIELD, Target.dialog_identity(),
+                           path=os.path.join(case.dir, "zonepick-save-as.txt"))
+    example, _ = start_example(case, name="save-as.bat", picks=False)
+    case.expect_exit(example, 0)
+    expect_output(case, "Saved as report.txt.")
+    expected = ["key 53 ctrl", "char 0013"] + [f"dialog char {ord(c):04X}" for c in "report.txt"] + \
+        ["dialog saved"]
+    if target.received() != expected:
+        case.fail(f"the window received {target.received()}, expected {expected}")
+    if case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark) is not None:
+        case.fail("the Save As dialog is still open")
 
 
 CASES = [
@@ -183,4 +221,5 @@ CASES = [
     ("script-example-bat-abort", reports_an_abort),
     ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
     ("script-example-bat-save-button", saves_with_the_button),
+    ("script-example-bat-save-as", saves_as_in_one_call),
 ]

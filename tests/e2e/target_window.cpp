@@ -32,11 +32,11 @@
 // "front key XX MODIFIERS".
 // --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, as a
 // program whose face changes the moment it is clicked; --front-on-click opens the window of its
-// own in front at the click instead. --save-dialog makes ctrl+s and a left click open a dialog of
-// its own, "Save As" (class ZonepickE2EDialog, owned by the window, which it disables meanwhile,
-// with a white name field at (10, 10) of its client area, 200 x 24), which takes the characters
-// typed and closes at enter or esc: the file gets "dialog char XXXX" for each and "dialog saved"
-// (enter) or "dialog cancelled" (esc) at the end.
+// own in front at the click instead. --save-dialog makes ctrl+s and a left click on the button of
+// --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog, owned by the window,
+// which it disables meanwhile, with a white name field at (10, 10) of its client area, 200 x 24),
+// which takes the characters typed and closes at enter or esc: the file gets "dialog char XXXX" for
+// each and "dialog saved" (enter) or "dialog cancelled" (esc) at the end.
 // --button-at X,Y draws a button (60 x 24: a black frame, grey inside, three black bars) with its
 // top-left corner at (X, Y) of the client area, the one thing of its look in the window; a test
 // starts it at another place each time. --loading-for MS shows a "loading" mark (40 x 12, black and
@@ -218,6 +218,13 @@ bool RecordKeyboard(const char* prefix, UINT message, WPARAM w_param) {
   return false;
 }
 
+bool OnButton(LPARAM l_param) {
+  const int x = short(LOWORD(l_param));
+  const int y = short(HIWORD(l_param));
+  return has_button && x >= button_at.x && x < button_at.x + 60 && y >= button_at.y &&
+         y < button_at.y + 24;
+}
+
 // --- The Save As dialog of --save-dialog
 const wchar_t kDialogClassName[] = L"ZonepickE2EDialog";
 std::wstring dialog_text;
@@ -315,7 +322,7 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
     case WM_LBUTTONDOWN:
       RecordClick("left", l_param);
       if (front_on_click) OpenFrontWindow(window);
-      if (save_dialog) OpenSaveDialog(window);
+      if (save_dialog && OnButton(l_param)) OpenSaveDialog(window);
       if (turns_on_click && !clicked) {
         clicked = true;
         // Drawn before the click is done with, so that no later look sees the old face.

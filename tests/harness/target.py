@@ -23,7 +23,11 @@ class Target:
     of a box of its own that disables it and stands beside it; look: ("turns-after", MS), the
     top-left quadrant turns TURNED MS ms after its start, or ("flickers-until", MS), it changes every
     50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
-    window of its own in front (FRONT_TITLE)."""
+    window of its own in front (FRONT_TITLE); also: more of e2e_target.exe's options, each a name
+    ("turns-on-click", "front-on-click", "save-dialog", "round") or a (name, value) pair
+    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS)): with "save-dialog", ctrl+s
+    and a click on the button open its Save As dialog (DIALOG_CLASS, DIALOG_TITLE), whose name
+    field lies at DIALOG_FIELD of its client area."""
 
     EXECUTABLE = "e2e_target.exe"
     PROGRAM = "tests/e2e/" + EXECUTABLE
@@ -35,9 +39,13 @@ class Target:
     # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
     TURNED = "FF00FF"
+    BUTTON_SIZE = (60, 24)
+    DIALOG_CLASS = "ZonepickE2EDialog"
+    DIALOG_TITLE = "Save As"
+    DIALOG_FIELD = (10, 10, 200, 24)
 
     def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False, box=None, look=None, front_after=None):
+                 busy=False, box=None, look=None, front_after=None, also=()):
         self.case = case
         self.title = title
         opened = case.targets
@@ -54,6 +62,9 @@ class Target:
         if look:
             arguments += [f"--{look[0]}", str(look[1])]
         arguments += ["--front-after", str(front_after)] if front_after is not None else []
+        for behaviour in also:
+            arguments += [f"--{behaviour}"] if isinstance(behaviour, str) else \
+                [f"--{behaviour[0]}", str(behaviour[1])]
         self.process = case.start(name, case.program(Target.PROGRAM), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
@@ -64,6 +75,10 @@ class Target:
     @classmethod
     def identity(cls, title=TITLE):
         return f"{cls.EXECUTABLE}|{cls.CLASS}|{title}".encode("cp1252")
+
+    @classmethod
+    def dialog_identity(cls):
+        return f"{cls.EXECUTABLE}|{cls.DIALOG_CLASS}|{cls.DIALOG_TITLE}".encode("cp1252")
 
     def now(self):
         now = self.case.probe.now(self.window)
