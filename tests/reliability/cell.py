@@ -381,12 +381,13 @@ class FinderCell(Cell):
         else:
             self.expect_refused(setup, 4, error)
 
-    def expect_found(self, setup="previous"):
+    def expect_found(self, setup="previous", out=None,
+                     what="found: the region's centre clicked, where the region is on the screen printed, exit code 0"):
+        """OUT (bytes) on standard output, by default the region's place on the screen."""
         left, top = Target.PLACE[0] + FIND_REGION[0], Target.PLACE[1] + FIND_REGION[1]
         width, height = FIND_REGION[2:]
-        self.expect("found: the region's centre clicked, where the region is on the screen printed, exit code 0",
-                    [], self.previous_description(setup), "none", "0 (by itself)",
-                    out=escape(self.tool.line(left, top, width, height)), err="",
+        self.expect(what, [], self.previous_description(setup), "none", "0 (by itself)",
+                    out=escape(self.tool.line(left, top, width, height) if out is None else out), err="",
                     clicks=f"{TARGET_TITLE}: left {FIND_REGION[0] + width // 2} {FIND_REGION[1] + height // 2}")
 
     def expect_refused(self, setup, code, error, why="refused"):
