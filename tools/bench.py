@@ -8,7 +8,7 @@ floor take turns (A B A B), so a machine that slows down weighs on both.
   tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
   --runs N                 runs of each figure
   --only REGEX             only the benchmarks whose names match, and their rows: band,
-                           capture-WxH, look, startup, find, type, memory, size, search
+                           capture-WxH, look, startup, find, type, stages, memory, size, search
   --no-build               use what is built (tools/test.sh has just built it; a full run also
                            needs build/shipped-win32, the programs as the release builds them)
 
@@ -22,11 +22,12 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
 from tests.harness.case import Suite  # noqa: E402
-from tests.harness.deadline import Failure  # noqa: E402
+from tests.harness.deadline import Failure, pause  # noqa: E402
 from tests.harness.drivers import driver, pickers  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.target import Target  # noqa: E402
@@ -37,6 +38,10 @@ OUT = os.path.join(ROOT, "build", "bench")
 SHIPPED = os.path.join(ROOT, "build", "shipped-win32")
 # How many characters the typing row types.
 TYPED_CHARACTERS = 1000
+# The region of the test window's top-left quadrant, which turns at every click, and how long the
+# two calls give their waiter to take its first look before they click: what scripts guessed.
+STAGES_REGION = (20, 20, 80, 60)
+STAGES_WAITER_START = 0.3
 # The picture search's area: a screenshot of Wine's own programs, Notepad, the Registry Editor and
 # the Wine configuration (bench/make_search_screen.sh made it); the reference is cut from it at
 # SEARCH_REFERENCE (x, y, width, height), where it occurs once.
@@ -176,6 +181,42 @@ class Bench:
                          self.repetitions, windows_path(self.program(case, "type_floor")), Target.CLASS,
                          TYPED_CHARACTERS)
 
+    def stages(self, case):
+        """A click and the wait for the change it makes at once: one call of two stages against two
+        calls that do the same as scripts did before stages, the waiter started first and the click
+        after a pause that lets it take its first look; and, from the start to the first line each
+        prints, the first stage of that call against one call's click alone. The test window's
+        quadrant turns at every click, so every run has its change. Timed from here, Wine's start of
+        each process included."""
+        Target(case, also=["turns-on-click"])
+        finder = driver(case, "zonepick-find")
+        region = finder.write_region_file(STAGES_REGION)
+        for _ in range(self.runs):
+            for role, waited in [("tool", self.exchange_in_stages), ("floor", self.exchange_in_two_calls)]:
+                started = time.monotonic()
+                waited(finder, region)
+                self.sample(f"stages/exchange/exchange_ms/{role}", (time.monotonic() - started) * 1000)
+            self.measure(case, "stages/first", "tool", self.program(case, "output_timer"), self.repetitions,
+                         windows_path(finder.exe), "--click", region, "--then", "--wait", "5", "--until-changes",
+                         region)
+            self.measure(case, "stages/first", "floor", self.program(case, "output_timer"), self.repetitions,
+                         windows_path(finder.exe), "--click", region)
+
+    @staticmethod
+    def exchange_in_stages(finder, region):
+        run = finder.run("--click", region, "--then", "--wait", "5", "--until-changes", region)
+        if run.code != 0:
+            raise Failure(f"the click and the wait in stages ended with {run.code}: {run.err!r}")
+
+    @staticmethod
+    def exchange_in_two_calls(finder, region):
+        waiter = driver(finder.case, "zonepick-find").launch("--wait", "5", "--until-changes", region)
+        pause(STAGES_WAITER_START)
+        click = finder.run("--click", region)
+        run = waiter.ended()
+        if click.code != 0 or run.code != 0:
+            raise Failure(f"the click and the wait in two calls ended with {click.code} and {run.code}")
+
     def search(self, case):
         """zonepick-find's picture search, built natively from the code it ships, on the screenshot
         (its top-left search_size, as a PPM file ImageMagick writes), against OpenCV's
@@ -264,6 +305,12 @@ class Bench:
         if "type" in self.ran:
             self.row(f"zonepick-find typing {TYPED_CHARACTERS:,} characters, from its start to its line", "ms",
                      "type/zonepick-find/output_ms/tool", "type/zonepick-find/output_ms/floor", "ratio<=1.2")
+        if "stages" in self.ran:
+            self.row("zonepick-find: a click and the wait for its change, in one call of two stages "
+                     "(floor: two calls, the waiter first)", "ms", "stages/exchange/exchange_ms/tool",
+                     "stages/exchange/exchange_ms/floor", "ratio<=0.6")
+            self.row("zonepick-find: the first of two stages, to its line (floor: one call's click)", "ms",
+                     "stages/first/output_ms/tool", "stages/first/output_ms/floor", "ratio<=1.2")
         if "memory" in self.ran:
             self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
                      "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
@@ -368,7 +415,8 @@ def main():
         benchmarks = ([("band", bench.band)] +
                       [(f"capture-{size}", bench.capture, size) for size in bench.capture_sizes] +
                       [("look", bench.look), ("startup", bench.startup), ("find", bench.find),
-                       ("type", bench.typing), ("memory", bench.memory), ("size", bench.size),
+                       ("type", bench.typing), ("stages", bench.stages), ("memory", bench.memory),
+                       ("size", bench.size),
                        ("search", bench.search)])
         for name, run, *arguments in benchmarks:
             if options.only.search(name):

@@ -30,8 +30,8 @@
 // characters arrived it opens a window of its own in front, as a program that opens a box while a
 // script types; what that window receives goes to the file as "front char XXXX" and
 // "front key XX MODIFIERS".
-// --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, as a
-// program whose face changes the moment it is clicked; --front-on-click opens the window of its
+// --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, and back
+// at the next click, as a program whose face changes the moment it is clicked; --front-on-click opens the window of its
 // own in front at the click instead. --save-dialog makes ctrl+s and a left click on the button of
 // --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog, owned by the window,
 // which it disables meanwhile, with a white name field at (10, 10) of its client area, 200 x 24),
@@ -323,8 +323,8 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
       RecordClick("left", l_param);
       if (front_on_click) OpenFrontWindow(window);
       if (save_dialog && OnButton(l_param)) OpenSaveDialog(window);
-      if (turns_on_click && !clicked) {
-        clicked = true;
+      if (turns_on_click) {
+        clicked = !clicked;
         // Drawn before the click is done with, so that no later look sees the old face.
         InvalidateRect(window, nullptr, FALSE);
         UpdateWindow(window);
