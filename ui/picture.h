@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/types.h"
@@ -64,6 +65,21 @@ enum class ImageFormat { Png, Bmp };
 class NoImage : public Error {
  public:
   using Error::Error;
+};
+
+// A picture wider or taller than the limit its reader gave, refused by the size its file states,
+// before any memory for its pixels is asked for.
+class TooLargeImage : public NoImage {
+ public:
+  TooLargeImage(Size size, Size limit)
+      : NoImage("its picture is " + std::to_string(size.width) + " x " +
+                std::to_string(size.height) + " pixels, more than " + std::to_string(limit.width) +
+                " x " + std::to_string(limit.height)),
+        size_(size) {}
+  Size PictureSize() const { return size_; }
+
+ private:
+  Size size_;
 };
 
 }  // namespace ui

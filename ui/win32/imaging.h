@@ -10,9 +10,10 @@ namespace win32 {
 
 class Imaging : public ui::Imaging {
  public:
-  std::string Encode(const ui::Picture& picture, ui::ImageFormat format) override;
+  std::string Encode(const ui::Picture& picture, ui::ImageFormat format,
+                     std::optional<int> dpi) override;
   // Any PNG or BMP the component reads, in our pixels.
-  ui::Picture Decode(const std::string& bytes) override;
+  ui::DecodedPicture Decode(const std::string& bytes, ui::Size limit) override;
 };
 
 }  // namespace win32
