@@ -24,17 +24,22 @@ ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::
   if (bytes.size() > kMaxReferenceBytes) {
     throw Failure{kBadInput, named + " is too large for a picture of the region"};
   }
+  const auto not_the_regions_size = [&](ui::Size size) {
+    return Failure{kBadInput, named + " is " + std::to_string(size.width) + " x " +
+                                  std::to_string(size.height) + " pixels, the region " +
+                                  std::to_string(region.Width) + " x " +
+                                  std::to_string(region.Height)};
+  };
   ui::Picture picture;
   try {
-    picture = images.Decode(bytes);
+    picture = std::move(images.Decode(bytes, {region.Width, region.Height}).Picture.Pixels);
+  } catch (const ui::TooLargeImage& error) {
+    throw not_the_regions_size(error.PictureSize());
   } catch (const ui::NoImage& error) {
     throw Failure{kBadInput, "cannot compare with " + named + ": " + error.what()};
   }
   if (picture.Width != region.Width || picture.Height != region.Height) {
-    throw Failure{kBadInput, named + " is " + std::to_string(picture.Width) + " x " +
-                                 std::to_string(picture.Height) + " pixels, the region " +
-                                 std::to_string(region.Width) + " x " +
-                                 std::to_string(region.Height)};
+    throw not_the_regions_size({picture.Width, picture.Height});
   }
   return picture;
 }

@@ -33,7 +33,8 @@ void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSys
   std::string bytes;
   try {
     bytes = images.Encode(
-        pixels, NamesBmp(options.ImageFile.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png);
+        pixels, NamesBmp(options.ImageFile.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png,
+        std::nullopt);
   } catch (const ui::Error& error) {
     throw Failure{kActionFailed,
                   "cannot save \"" + options.ImageFile.Shown + "\": " + error.what()};
