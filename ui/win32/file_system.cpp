@@ -159,6 +159,28 @@ void CheckReplaceable(const std::wstring& path, const std::string& name) {
   if (!file.Valid()) ThrowFileError(::GetLastError(), "replace", name);
 }
 
+// One file among all on the machine's volumes.
+struct FileIdentity {
+  DWORD volume;
+  DWORD index_high;
+  DWORD index_low;
+  bool operator==(const FileIdentity& other) const {
+    return volume == other.volume && index_high == other.index_high && index_low == other.index_low;
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  const std::wstring path = ExtendedLengthPath(name);
+  if (path.empty()) return std::nullopt;
+  FileHandle file(::CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.Valid() || !::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                      information.nFileIndexLow};
+}
+
 }  // namespace
 
 std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
@@ -228,6 +250,17 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
     ThrowFileError(::GetLastError(), "replace", to);
   }
   if (set) SetDacl(target, *set);
+}
+
+bool FileSystem::SameFile(const std::string& name, const std::string& other) {
+  const auto file = IdentityOf(name);
+  const auto other_file = file ? IdentityOf(other) : std::nullopt;
+  return file && other_file && *file == *other_file;
+}
+
+std::string FileSystem::NameOnDisk(const std::string& name) {
+  const std::wstring full = FullPath(name);
+  return full.empty() ? name : ToUtf8(full);
 }
 
 void FileSystem::Remove(const std::string& name) noexcept {
