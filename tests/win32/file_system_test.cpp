@@ -535,6 +535,14 @@ TEST_F(FileSystemTest, ReadGivesTheBytesOfTheExactNameUpToTheLimit) {
   EXPECT_EQ(files_.Read(name, 4096), std::string("six\r\nlines\0and more", 20));
   EXPECT_EQ(files_.Read(name, 3), "six");
   EXPECT_EQ(files_.Read(name, 0), "");
+  // Larger than the reads it takes, and than some limits.
+  std::string large(3 * 1024 * 1024 + 7, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = char(i * 7 + i / 1000);
+  WriteFile(Path("large.bmp"), large);
+  for (const std::size_t limit : {large.size() + 1, large.size(), large.size() - 1,
+                                  std::size_t(2500000), std::size_t(1 << 20)}) {
+    EXPECT_EQ(files_.Read(Path("large.bmp"), limit), large.substr(0, limit)) << limit;
+  }
   ::CreateDirectoryA(Path("a-folder").c_str(), nullptr);
   const struct {
     std::string name;

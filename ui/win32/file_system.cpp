@@ -12,6 +12,8 @@
 namespace win32 {
 namespace {
 
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+
 ui::InOutError::Cause CauseOf(DWORD error) {
   switch (error) {
     case ERROR_ACCESS_DENIED:
@@ -191,11 +193,20 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) ThrowFileError(::GetLastError(), "read", name);
-  std::string bytes(max_bytes, '\0');
+  // Room for the file as it is now, not for the most that may be asked: a limit of hundreds of
+  // megabytes would otherwise be taken whole for every small file. A file that grows meanwhile
+  // gets more room as it is read.
+  LARGE_INTEGER size{};
+  const std::size_t expected =
+      ::GetFileSizeEx(file.Get(), &size)
+          ? std::size_t(std::min<unsigned long long>(max_bytes, size.QuadPart))
+          : std::min<std::size_t>(max_bytes, kReadChunk);
+  std::string bytes(expected, '\0');
   std::size_t have = 0;
   while (have < max_bytes) {
+    if (have == bytes.size()) bytes.resize(std::min(max_bytes, have + kReadChunk));
     DWORD got = 0;
-    const DWORD chunk = DWORD(std::min<std::size_t>(max_bytes - have, 1u << 20));
+    const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - have, kReadChunk));
     if (!::ReadFile(file.Get(), bytes.data() + have, chunk, &got, nullptr)) {
       ThrowFileError(::GetLastError(), "read", name);
     }
