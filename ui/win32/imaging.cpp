@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ui/win32/windows_api.h"
@@ -59,14 +60,6 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) ThrowSystemError(DWORD(result), std::string("the imaging component ") + what);
 }
 
-ComPtr<IWICImagingFactory> Factory() {
-  ComPtr<IWICImagingFactory> factory;
-  Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_PPV_ARGS(&factory)),
-        "cannot be started");
-  return factory;
-}
-
 void RefuseLargerThan(ui::Size size, ui::Size limit) {
   if (size.width > limit.width || size.height > limit.height) throw ui::TooLargeImage(size, limit);
 }
@@ -110,14 +103,32 @@ ui::MaskedPicture ToMaskedPicture(IWICBitmapSource& pixels, std::int32_t width,
 
 }  // namespace
 
+struct Imaging::Component {
+  ComScope com;
+  ComPtr<IWICImagingFactory> factory;
+};
+
+Imaging::Imaging() = default;
+Imaging::~Imaging() = default;
+
+IWICImagingFactory& Imaging::Factory() {
+  if (!component_) {
+    auto component = std::make_unique<Component>();
+    Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                             IID_PPV_ARGS(&component->factory)),
+          "cannot be started");
+    component_ = std::move(component);
+  }
+  return *component_->factory.Get();
+}
+
 std::string Imaging::Encode(const ui::Picture& picture, ui::ImageFormat format,
                             std::optional<int> dpi) {
-  ComScope com;
-  const ComPtr<IWICImagingFactory> factory = Factory();
+  IWICImagingFactory& factory = Factory();
   ComPtr<IStream> stream;
   Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream), "has no memory for the file");
   ComPtr<IWICBitmapEncoder> encoder;
-  Check(factory->CreateEncoder(
+  Check(factory.CreateEncoder(
             format == ui::ImageFormat::Png ? GUID_ContainerFormatPng : GUID_ContainerFormatBmp,
             nullptr, &encoder),
         "has no encoder for the format");
@@ -154,10 +165,9 @@ ui::DecodedPicture Imaging::Decode(const std::string& bytes, ui::Size limit) {
   // size and resolution come from the bytes first.
   const ui::PictureHeader header = ui::ReadPictureHeader(bytes);
   RefuseLargerThan(header.Dimensions, limit);
-  ComScope com;
-  const ComPtr<IWICImagingFactory> factory = Factory();
+  IWICImagingFactory& factory = Factory();
   ComPtr<IWICStream> stream;
-  Check(factory->CreateStream(&stream), "cannot read from memory");
+  Check(factory.CreateStream(&stream), "cannot read from memory");
   Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
                                      DWORD(bytes.size())),
         "cannot read from memory");
@@ -168,10 +178,10 @@ ui::DecodedPicture Imaging::Decode(const std::string& bytes, ui::Size limit) {
   UINT height = 0;
   // Into 32-bit BGRA, which the converter makes of every PNG and BMP: it refuses 24-bit BGR for
   // grey, palette and 16-bit ones, and only this keeps the alpha.
-  if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                              &decoder)) ||
+  if (FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                             &decoder)) ||
       FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) ||
-      FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(factory.CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom))) {
