@@ -18,8 +18,10 @@ import argparse
 import datetime
 import os
 import re
+import struct
 import subprocess
 import sys
+import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
@@ -35,6 +37,19 @@ OUT = os.path.join(ROOT, "build", "bench")
 SHIPPED = os.path.join(ROOT, "build", "shipped-win32")
 # How many characters the typing row types.
 TYPED_CHARACTERS = 1000
+# The side of the picture the refusal row hands over: RGBA, 400 MB once decoded.
+HUGE_PICTURE = 10000
+
+
+def write_blank_png(path, side):
+    """A transparent RGBA PNG of side x side pixels, small as a file (about 400 KB)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    compressor, row = zlib.compressobj(9), bytes(1 + 4 * side)
+    data = b"".join(compressor.compress(row) for _ in range(side)) + compressor.flush()
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
 class Bench:
@@ -112,13 +127,24 @@ class Bench:
 
     def look(self, case):
         """zonepick-find's look at a region as large as the target's client area, and its save,
-        against a bare screen copy and memory compare, and the imaging component's encoding alone."""
+        against a bare screen copy and memory compare, and the same copy encoded by the imaging
+        component straight into a PNG file."""
         target = self.open_target(case, self.look_size)
         target.click(10, 10)
         for _ in range(self.runs):
             for step in ("look", "save"):
                 for role, name in [("tool", "look_bench"), ("floor", "look_floor")]:
                     self.measure(case, f"look/{step}", role, self.program(case, name), step, self.repetitions)
+
+    def refuse(self, case):
+        """A PNG of HUGE_PICTURE x HUGE_PICTURE pixels read and refused as larger than the screen
+        through the component layer, against refuse_floor.exe, which only reads the file's bytes
+        and its header: the memory each held meanwhile."""
+        picture = os.path.join(case.dir, "huge.png")
+        write_blank_png(picture, HUGE_PICTURE)
+        for _ in range(self.runs):
+            for role, name in [("tool", "refuse_bench"), ("floor", "refuse_floor")]:
+                self.measure(case, "refuse", role, self.program(case, name), windows_path(picture))
 
     def startup(self, case):
         """Process start to the first box or form, each picker against messagebox_floor.exe."""
@@ -244,8 +270,10 @@ class Bench:
                  "ms", "look/look/look_ms/tool", "look/look/look_ms/floor", "ratio<=1.2")
         self.row(f"zonepick-find, one look of a {size} region: time", "ms", "look/look/look_ms/tool",
                  "look/look/look_ms/floor", "figure<50")
-        self.row(f"zonepick-find --save-image of a {size} region (floor: the imaging component's PNG alone)",
+        self.row(f"zonepick-find --save-image of a {size} region (floor: screen copy, PNG file)",
                  "ms", "look/save/save_ms/tool", "look/save/save_ms/floor", "ratio<=1.2")
+        self.row(f"a {HUGE_PICTURE}x{HUGE_PICTURE} PNG refused as larger than the screen: memory held "
+                 "(floor: its bytes alone)", "MB", "refuse/refuse_mb/tool", "refuse/refuse_mb/floor", "figure<8")
         for tool in self.pickers:
             self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
                      f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
@@ -297,6 +325,7 @@ def main():
         for size in bench.capture_sizes:
             suite.run(f"bench-capture-{size}", bench.capture, size)
         suite.run("bench-look", bench.look)
+        suite.run("bench-refuse", bench.refuse)
         suite.run("bench-startup", bench.startup)
         suite.run("bench-find", bench.find)
         suite.run("bench-type", bench.typing)
