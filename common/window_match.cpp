@@ -7,16 +7,29 @@
 namespace common {
 namespace {
 
-bool BeginsWith(const std::string& title, const std::string& start) {
-  return title.compare(0, start.size(), start) == 0;
+bool TitleFits(const std::string& title, const WindowQuery& query) {
+  const std::string& part = query.TitleStart;
+  switch (query.Rule) {
+    case WindowQuery::TitleRule::Ends:
+      return title.size() >= part.size() &&
+             title.compare(title.size() - part.size(), part.size(), part) == 0;
+    case WindowQuery::TitleRule::Contains:
+      return title.find(part) != std::string::npos;
+    case WindowQuery::TitleRule::Begins:
+      break;
+  }
+  return title.compare(0, part.size(), part) == 0;
 }
 
 // The title as the pickers read it: the window's own answer, within their time limit.
-bool AskedTitleBegins(ui::WindowSystem& windows, ui::WindowHandle window,
-                      const std::string& start) {
+bool AskedTitleFits(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
   std::string asked;
   return windows.SendGetText(window, kIdentityBufferSize, kTitleTimeoutMs, asked) &&
-         BeginsWith(LineBreaksAsSpaces(asked), start);
+         TitleFits(LineBreaksAsSpaces(asked), query);
+}
+
+bool OfTheProcess(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
+  return !query.Process || windows.WindowProcessId(window) == *query.Process;
 }
 
 bool Matches(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
@@ -24,14 +37,15 @@ bool Matches(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQue
   // for its title waits for it.
   if (!windows.IsVisible(window) || windows.IsCloaked(window) ||
       windows.WindowProcessId(window) == windows.OwnProcessId() ||
+      !OfTheProcess(windows, window, query) ||
       windows.ClassName(window, kIdentityBufferSize) != query.WindowClass) {
     return false;
   }
-  const bool stored_title_matches = BeginsWith(ComparableTitle(windows, window), query.TitleStart);
+  const bool stored_title_matches = TitleFits(ComparableTitle(windows, window), query);
   return windows.SameFileName(
              ExtractFileName(windows.ProcessImageFileName(window, kIdentityBufferSize)),
              query.ExeFileName) &&
-         (stored_title_matches || AskedTitleBegins(windows, window, query.TitleStart));
+         (stored_title_matches || AskedTitleFits(windows, window, query));
 }
 
 }  // namespace
@@ -61,7 +75,10 @@ std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const Windo
     // The console a script runs in is in front when the script starts from it: never the window
     // the script means.
     if (front == 0 || front == windows.OwnConsoleWindow() ||
-        windows.WindowProcessId(front) == windows.OwnProcessId()) {
+        windows.WindowProcessId(front) == windows.OwnProcessId() ||
+        !OfTheProcess(windows, front, query) ||
+        !(query.TitleStart.empty() || TitleFits(ComparableTitle(windows, front), query) ||
+          AskedTitleFits(windows, front, query))) {
       return {};
     }
     return {front};
@@ -78,10 +95,18 @@ std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identit
   if (query && query->Focus) {
     return "FOCUS: the script will take whichever window is in front when it runs.";
   }
-  const std::size_t count = query ? FindWindows(windows, *query).size() : 0;
-  if (count == 0) return "Matches no window now.";
-  if (count == 1) return "Matches 1 window now.";
-  return "Matches " + std::to_string(count) + " windows now: keep more of the title.";
+  const std::vector<ui::WindowHandle> found =
+      query ? FindWindows(windows, *query) : std::vector<ui::WindowHandle>{};
+  if (found.empty()) return "Matches no window now.";
+  if (found.size() == 1) return "Matches 1 window now.";
+  const std::string count = "Matches " + std::to_string(found.size()) + " windows now";
+  // A title kept whole has no more to keep: the windows are alike to the rule.
+  for (const ui::WindowHandle window : found) {
+    if (ComparableTitle(windows, window) == query->TitleStart) {
+      return count + ", even by the whole title: the script needs --first.";
+    }
+  }
+  return count + ": keep more of the title.";
 }
 
 }  // namespace common

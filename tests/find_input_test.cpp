@@ -190,6 +190,8 @@ TEST(FindType, AnotherWindowInFrontStopsTypingAndSaysHowMuchWent) {
   } cases[] = {
       {3, 2, "typing stopped after 2 characters and 1 key sent: \"Other\" took the front"},
       {1, 2, "typing stopped after 1 character and 0 keys sent: \"Other\" took the front"},
+      // A key is held back as a character is.
+      {2, 2, "typing stopped after 2 characters and 0 keys sent: \"Other\" took the front"},
       {4, 0, "typing stopped after 3 characters and 1 key sent: no window is in front any more"},
   };
   for (const auto& c : cases) {
@@ -220,7 +222,60 @@ TEST(FindType, RefusedInputIs5AndSaysHowMuchWent) {
   EXPECT_EQ(run(), kActionFailed);
   EXPECT_EQ(run.console->error,
             "zonepick-find: typing stopped after 1 character and 0 keys sent: Windows refused "
-            "the input, or the window did not take it\r\n");
+            "the input\r\n");
+}
+
+// Input that went in counts, whether the window then read it, closed at it or stopped answering: a
+// script that types the rest from the count must not type anything twice.
+TEST(FindType, InputThatWentInCountsWhenTheWindowClosesOrStopsAnswering) {
+  const struct {
+    std::size_t after;  // pieces of input taken before the window closes or hangs
+    bool hangs;
+    int exit_code;
+    std::string error;
+  } cases[] = {
+      {3, false, kActionFailed, "the window closed after 3 characters and 0 keys"},
+      {7, false, kFound, ""},  // the last input, enter, closed it
+      {3, true, kActionFailed,
+       "typing stopped after 3 characters and 0 keys sent, the last not yet read when the window "
+       "stopped answering"},
+      {7, true, kActionFailed,
+       "typing stopped after 6 characters and 1 key sent, the last not yet read when the window "
+       "stopped answering"},
+  };
+  for (const auto& c : cases) {
+    FindRun run({"--type", "abcdef", "--key", "enter", kFile});
+    run.Windows().after_typed = [&] {
+      if (run.Windows().typed.size() != c.after) return;
+      if (c.hangs) {
+        run.Windows().Window(run.target).Hung = true;
+      } else {
+        run.Windows().Window(run.target).HidesAt = run.desktop.Now();
+      }
+    };
+    EXPECT_EQ(run(), c.exit_code) << c.error;
+    EXPECT_EQ(run.console->error, c.error.empty() ? "" : "zonepick-find: " + c.error + "\r\n");
+    EXPECT_EQ(run.Windows().typed.size(), c.after) << c.error;
+  }
+}
+
+TEST(FindType, AClickThatClosesTheWindowIsDoneAndNothingIsTypedAfterIt) {
+  FindRun alone({"--click", kFile});
+  alone.Windows().after_click = [&] { alone.Windows().Window(alone.target).HidesAt = 0; };
+  EXPECT_EQ(alone(), kFound);
+
+  FindRun typing({"--click", "--type", "ab", kFile});
+  typing.Windows().after_click = [&] { typing.Windows().Window(typing.target).HidesAt = 0; };
+  EXPECT_EQ(typing(), kActionFailed);
+  EXPECT_EQ(typing.console->error, "zonepick-find: the window has closed: nothing was typed\r\n");
+  EXPECT_THAT(typing.Windows().typed, IsEmpty());
+
+  FindRun hangs({"--click", "--type", "ab", kFile});
+  hangs.Windows().after_click = [&] { hangs.Windows().Window(hangs.target).Hung = true; };
+  EXPECT_EQ(hangs(), kActionFailed);
+  EXPECT_EQ(hangs.console->error,
+            "zonepick-find: the window stopped answering at the click at (180, 121)\r\n");
+  EXPECT_THAT(hangs.Windows().typed, IsEmpty());
 }
 
 TEST(FindType, ABadKeyNameIs4BeforeAnythingIsClickedOrTyped) {

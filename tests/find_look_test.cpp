@@ -93,7 +93,7 @@ TEST(FindLookOptions, BadValuesAndCombinationsAre4BeforeAnyLook) {
       {{"--tolerance", "1e2", "--until-changes", kFile}, "not \"1e2\""},
       {{"--tolerance", "0", kFile}, "--tolerance compares looks: it needs an --until- option"},
       {{"--until-changes", "--until-still", "100", kFile},
-       "one of --until-looks, --until-changes and --until-still only"},
+       "one of --until-looks, --until-changes, --until-still and --until-closed only"},
       {{"--until-changes=yes", kFile}, "--until-changes takes no value"},
       {{"--save-image=", kFile}, "--save-image needs a file name"},
       {{kFile, "--save-image"}, "--save-image needs a value"},
@@ -297,6 +297,37 @@ TEST(FindLookWait, ACoverIsWaitedThroughAndAClosedWindowIs2) {
   hiding.desktop.Windows().Window(hiding.target).ClosesAt = 800;
   EXPECT_EQ(hiding.Run(), kNoWindow);
   EXPECT_EQ(hiding.desktop.Now(), 800);
+}
+
+// A look that saw nothing breaks the region's stillness, and is no reason to give once a later look
+// saw the region again.
+TEST(FindLookWait, ALookThatSawNothingCountsUntilTheNextLookSeesTheRegion) {
+  LookRun still({"--wait", "3", "--until-still", "500", kFile});
+  const auto cover = still.Cover({100, 50, 140, 80});
+  still.desktop.Windows().Window(cover).OpensAt = 200;
+  still.desktop.Windows().Window(cover).ClosesAt = 400;
+  EXPECT_EQ(still.Run(), kFound);
+  EXPECT_EQ(still.desktop.Now(), 900);
+
+  LookRun changes({"--wait", "1", "--until-changes", kFile});
+  changes.desktop.Windows().Window(changes.Cover({100, 50, 140, 80})).ClosesAt = 300;
+  EXPECT_EQ(changes.Run(), kLookNotReached);
+  EXPECT_EQ(changes.console->error,
+            "zonepick-find: the region did not come to look as asked: it did not change (waited "
+            "1000 ms)\r\n");
+}
+
+// A window hidden while the screen is read, as a closing one is, may be gone from the pixels
+// already: the look saw nothing of its region.
+TEST(FindLookWait, AWindowHiddenWhileTheScreenIsReadGaveNoLook) {
+  LookRun run({"--wait", "1", "--until-changes", "--click", kFile});
+  int reads = 0;
+  run.desktop.Windows().during_screen_read = [&] {
+    if (++reads == 3) run.desktop.Windows().Window(run.target).Visible = false;
+  };
+  EXPECT_EQ(run.Run(), kLookNotReached);
+  EXPECT_THAT(run.console->error, HasSubstr("at the last look the window is hidden or minimised"));
+  EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty());
 }
 
 TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {

@@ -116,6 +116,18 @@ TEST(FindHelp, HelpAndSlashQuestionMarkPrintTheUsageAndEndWith0) {
   }
 }
 
+// A longer line breaks in a console window of the usual width, and a script's log shows it cut.
+TEST(FindHelp, EveryLineOfTheUsageFits80ColumnsAndEndsInCrLf) {
+  const std::string usage = FindUsage();
+  ASSERT_GE(usage.size(), 2u);
+  EXPECT_EQ(usage.substr(usage.size() - 2), "\r\n");
+  for (std::size_t start = 0, end; (end = usage.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    EXPECT_EQ(usage.substr(start, end - start).find('\n'), std::string::npos);
+  }
+}
+
 TEST(FindExitCodes, NoWindowIs2AndSeveralAre3UnlessFirstTakesTheOneInFront) {
   Find none({kFile}, common::RegionFileText("notepad.exe|Notepad|Nothing", 0, 0, 1, 1));
   EXPECT_EQ(none.Run(), kNoWindow);
@@ -327,6 +339,19 @@ TEST(FindActions, AnActivationWindowsRefusesIs5AfterASecond) {
     EXPECT_EQ(run.desktop.Now(), kActivationPatienceMs) << action;
     EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << action;
   }
+}
+
+// The system restores a minimised window a while after it was asked to, and may show it in front
+// before: nothing is clicked before it shows.
+TEST(FindActions, TheActivationWaitsUntilTheWindowIsRestored) {
+  Find run({"--click", kFile});
+  run.desktop.Windows().Window(run.target).Minimised = true;
+  run.desktop.Windows().Window(run.target).RestoreTakesMs = 300;
+  EXPECT_EQ(run.Run(), kFound);
+  EXPECT_EQ(run.Error(), "");
+  EXPECT_EQ(run.desktop.Now(), 300);
+  EXPECT_EQ(run.desktop.Windows().clicks,
+            (std::vector<sim::InputClick>{{{180, 120}, ui::MouseButton::Left, 1}}));
 }
 
 // A window that stopped answering is found, but neither restored nor brought to the front: the

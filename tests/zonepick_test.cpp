@@ -196,7 +196,9 @@ TEST(ZonepickSelection, WorksBeforeAnyCaptureOnABlankPicture) {
   run.Select(5, 5, 25, 15).Go();
   EXPECT_EQ(run.File(), "||Calc\r\n1\r\n5\r\n5\r\n20\r\n10\r\n");
   EXPECT_EQ(run.desktop->Picture()->Width(), 1024);
-  EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clWhite);
+  // In the form's colour: a press before any capture leaves the form as it was.
+  EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clRed);
+  EXPECT_EQ(run.desktop->Picture()->Pixel(1023, 767), ui::clRed);
 }
 
 TEST(ZonepickTitle, TheDialogShowsExecutableClassAndAdviceWithTheTitlePreset) {
@@ -267,6 +269,19 @@ TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
     run.Grab().Select(0, 0, 1, 1).Go();
     EXPECT_EQ(run.desktop->input_notes, c.notes) << c.answer.value_or("<cancel>");
   }
+}
+
+// Two windows alike: with the title kept whole there is no more of it to keep.
+TEST(ZonepickTitle, TwoWindowsOfTheWholeTitleNeedFirstNotMoreOfTheTitle) {
+  Zonepick run;
+  run.desktop->Windows().AddWindow(fixtures::Target("Untitled - Notepad"));
+  run.desktop->Windows().SetForeground(1);
+  run.desktop->input_answers.push_back(std::string("Untitled"));
+  run.Grab().Select(0, 0, 1, 1).Go();
+  EXPECT_EQ(run.desktop->input_notes,
+            (std::vector<std::string>{
+                "Matches 2 windows now, even by the whole title: the script needs --first.",
+                "Matches 2 windows now: keep more of the title."}));
 }
 
 TEST(ZonepickTitle, TheTitleTakesAtMost254Characters) {

@@ -7,6 +7,9 @@ floor take turns (A B A B), so a machine that slows down weighs on both.
   tools/bench.py           5 runs of everything on a 3840x2160 screen (about 8 minutes)
   tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
   --runs N                 runs of each figure
+  --only REGEX             only the benchmarks whose names match, and their rows: band,
+                           capture-WxH, look, refuse, startup, find, type, memory, size,
+                           search
   --no-build               use what is built (tools/test.sh has just built it; a full run also
                            needs build/shipped-win32, the programs as the release builds them)
 
@@ -30,7 +33,7 @@ from tests.harness.deadline import Failure  # noqa: E402
 from tests.harness.drivers import driver, pickers  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.target import Target  # noqa: E402
-from tests.harness.tools import names  # noqa: E402
+from tests.harness.tools import names, program as tool_program  # noqa: E402
 from tests.harness.wine import windows_path  # noqa: E402
 
 OUT = os.path.join(ROOT, "build", "bench")
@@ -39,6 +42,11 @@ SHIPPED = os.path.join(ROOT, "build", "shipped-win32")
 TYPED_CHARACTERS = 1000
 # The side of the picture the refusal row hands over: RGBA, 400 MB once decoded.
 HUGE_PICTURE = 10000
+# The picture search's area: a screenshot of Wine's own programs, Notepad, the Registry Editor and
+# the Wine configuration (bench/make_search_screen.sh made it); the reference is cut from it at
+# SEARCH_REFERENCE (x, y, width, height), where it occurs once.
+SEARCH_SCREEN = os.path.join(ROOT, "bench", "search_screen.png")
+SEARCH_REFERENCE = (100, 160, 100, 40)
 
 
 def write_blank_png(path, side):
@@ -60,11 +68,14 @@ class Bench:
             self.band_sizes, self.capture_sizes, self.memory_size = ["320x240"], ["320x240"], "320x240"
             self.band_moves, self.repetitions = 20, 1
             self.look_size = "320x240"
+            self.search_size = "480x270"
         else:
             self.band_sizes = ["1280x800", "3840x2160"]
             self.capture_sizes = ["320x240", "1920x1080", "3840x2160"]
             self.memory_size, self.band_moves, self.repetitions = "3840x2160", 100, 5
             self.look_size = "1920x1080"
+            self.search_size = "1920x1080"
+        self.ran = set()
         self.samples = open(os.path.join(OUT, "samples.tsv"), "w", encoding="utf-8")
         self.log = os.path.join(OUT, "bench.log")
         self.tools = names()
@@ -79,15 +90,23 @@ class Bench:
 
     def measure(self, case, series, role, program, *arguments):
         """Runs a benchmark program under Wine; each line "NAME VALUE" it prints is a run of
+        SERIES/NAME/ROLE."""
+        self.collect(case, series, role, [case.environment.wine.loader, program, *map(str, arguments)],
+                     case.environment.env())
+
+    def collect(self, case, series, role, command, env=None):
+        """Runs a benchmark program as command says; each line "NAME VALUE" it prints is a run of
         SERIES/NAME/ROLE. Its output goes through a file: Wine services it starts would hold a pipe
         open after it ended."""
         figures = os.path.join(case.dir, "figures")
         with open(figures, "wb") as out, open(self.log, "ab") as log:
-            status = subprocess.run([case.environment.wine.loader, program, *map(str, arguments)],
-                                    env=case.environment.env(), stdin=subprocess.DEVNULL, stdout=out,
-                                    stderr=log).returncode
+            status = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=log).returncode
         if status != 0:
-            raise Failure(f"{os.path.basename(program)} {' '.join(map(str, arguments))} could not measure")
+            words = [os.path.basename(command[0])] + command[1:]
+            if env is not None:
+                words = words[1:]
+                words[0] = os.path.basename(words[0])
+            raise Failure(f"{' '.join(map(str, words))} could not measure")
         with open(figures, encoding="latin-1") as f:
             for line in f.read().replace("\r", "").splitlines():
                 if line.strip():
@@ -151,7 +170,7 @@ class Bench:
         region = windows_path(os.path.join(OUT, "region.txt"))
         for _ in range(self.runs):
             for tool in self.pickers:
-                exe = case.program(f"{tool}/{tool}.exe")
+                exe = driver(case, tool).exe
                 self.measure(case, f"startup/{tool}", "tool", self.program(case, "startup_timer"),
                              self.repetitions, windows_path(exe), region)
                 self.measure(case, f"startup/{tool}", "floor", self.program(case, "startup_timer"),
@@ -162,13 +181,10 @@ class Bench:
         file, against find_floor.exe, which only lists the windows and prints one line."""
         Target(case)
         finder = driver(case, "zonepick-find")
-        region = os.path.join(case.dir, "region.txt")
-        with open(region, "wb") as f:
-            f.write(finder.region_file(Target.identity()))
-        finder = windows_path(finder.exe)
+        region = finder.write_region_file()
         for _ in range(self.runs):
             self.measure(case, "find/zonepick-find", "tool", self.program(case, "output_timer"),
-                         self.repetitions, finder, windows_path(region))
+                         self.repetitions, windows_path(finder.exe), region)
             self.measure(case, "find/zonepick-find", "floor", self.program(case, "output_timer"),
                          self.repetitions, windows_path(self.program(case, "find_floor")))
 
@@ -177,17 +193,31 @@ class Bench:
         against type_floor.exe, which brings the window to the front and types the same characters
         the same way: one at a time, each read by the window's thread before the next."""
         Target(case)
-        region = os.path.join(case.dir, "region.txt")
-        with open(region, "wb") as f:
-            f.write(Target.identity() + b"\r\n1\r\n30\r\n40\r\n100\r\n60\r\n")
+        finder = driver(case, "zonepick-find")
+        region = finder.write_region_file()
         text = "".join(chr(ord("a") + i % 26) for i in range(TYPED_CHARACTERS))
-        finder = windows_path(case.program("zonepick-find/zonepick-find.exe"))
         for _ in range(self.runs):
             self.measure(case, "type/zonepick-find", "tool", self.program(case, "output_timer"),
-                         self.repetitions, finder, "--type", text, windows_path(region))
+                         self.repetitions, windows_path(finder.exe), "--type", text, region)
             self.measure(case, "type/zonepick-find", "floor", self.program(case, "output_timer"),
                          self.repetitions, windows_path(self.program(case, "type_floor")), Target.CLASS,
                          TYPED_CHARACTERS)
+
+    def search(self, case):
+        """zonepick-find's picture search, built natively from the code it ships, on the screenshot
+        (its top-left search_size, as a PPM file ImageMagick writes), against OpenCV's
+        matchTemplate on the same pixels, run by Debian's python3 (python3-opencv)."""
+        width, height = self.search_size.split("x")
+        area = os.path.join(case.dir, "area.ppm")
+        if subprocess.run(["convert", SEARCH_SCREEN, "-crop", f"{width}x{height}+0+0", "+repage", area]).returncode:
+            raise Failure(f"cannot make {area} from {SEARCH_SCREEN}")
+        search = os.path.join(ROOT, "build", "native", "bench", "picture_search_bench")
+        peer = os.path.join(ROOT, "bench", "opencv_search.py")
+        repetitions = self.repetitions
+        for _ in range(self.runs):
+            self.collect(case, "search", "tool", [search, area, *map(str, SEARCH_REFERENCE), str(repetitions)])
+            self.collect(case, "search", "opencv", ["/usr/bin/python3", peer, SEARCH_SCREEN, width, height,
+                                                    *map(str, SEARCH_REFERENCE), str(repetitions)])
 
     def rss(self, case, process, series):
         """The resident memory of that Wine process, the Windows program itself, in MB."""
@@ -203,7 +233,7 @@ class Bench:
         return (width // 10, height // 10), (width * 9 // 10, height * 9 // 10)
 
     def memory(self, case):
-        """The real zonepick.exe driven as a person would, F7, a grab of the target and a drag,
+        """The real zonepick driven as a person would, its grab key, a grab of the target and a drag,
         against picture_floor.exe holding and showing the same picture after the same drag. Run by
         run, each program ended before the next starts."""
         target = self.open_target(case, self.memory_size)
@@ -240,9 +270,41 @@ class Bench:
         self.sample("size/floor/size_kb/floor",
                     self.stripped_kb(case, os.path.join(win32, "bench", "win32", "messagebox_floor.exe")))
         for tool in self.tools:
-            self.sample(f"size/{tool}/size_kb/tool", self.stripped_kb(case, os.path.join(win32, tool, f"{tool}.exe")))
+            self.sample(f"size/{tool}/size_kb/tool", self.stripped_kb(case, os.path.join(win32, tool_program(tool))))
 
     def rows(self):
+        """The table's rows, of the benchmarks that ran."""
+        if "band" in self.ran:
+            self.band_rows()
+        for size in self.capture_sizes:
+            if f"capture-{size}" in self.ran:
+                self.capture_rows(size)
+        if "look" in self.ran:
+            self.look_rows()
+        if "refuse" in self.ran:
+            self.row(f"a {HUGE_PICTURE}x{HUGE_PICTURE} PNG refused as larger than the screen: memory held "
+                     "(floor: its bytes alone)", "MB", "refuse/refuse_mb/tool", "refuse/refuse_mb/floor", "figure<8")
+        if "startup" in self.ran:
+            for tool in self.pickers:
+                self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
+                         f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
+        if "find" in self.ran:
+            self.row("zonepick-find from its start to its line", "ms", "find/zonepick-find/output_ms/tool",
+                     "find/zonepick-find/output_ms/floor", "ratio<=1.2")
+        if "type" in self.ran:
+            self.row(f"zonepick-find typing {TYPED_CHARACTERS:,} characters, from its start to its line", "ms",
+                     "type/zonepick-find/output_ms/tool", "type/zonepick-find/output_ms/floor", "ratio<=1.2")
+        if "memory" in self.ran:
+            self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
+                     "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
+        if "size" in self.ran:
+            for tool in self.tools:
+                self.row(f"size of {tool}.exe (32-bit), stripped", "KB", f"size/{tool}/size_kb/tool",
+                         "size/floor/size_kb/floor", "figure<400")
+        if "search" in self.ran:
+            self.search_rows()
+
+    def band_rows(self):
         """Like for like: the tools' band without the drag aids against the bare band; then what the
         aids add, and how the tools' band, aids and all, grows with the picture."""
         for size in self.band_sizes:
@@ -259,12 +321,15 @@ class Bench:
             small = self.band_sizes[0]
             self.row(f"band with readout and loupe: time per move at {large} (floor: at {small})", "ms",
                      f"band/{large}/outline_ms/tool", f"band/{small}/outline_ms/tool", "ratio<=1.5")
-        for size in self.capture_sizes:
-            for tool, words in [("zonepick", "zonepick GrabClientArea, screen DC"),
-                                ("zonepick-keys", "zonepick-keys GrabClientArea, own DC"),
-                                ("zonepick-proto", "zonepick-proto mode 2 with the cursor")]:
-                self.row(f"capture {size}: {words}", "ms", f"capture/{size}/{tool}/capture_ms/tool",
-                         f"capture/{size}/{tool}/capture_ms/floor", "ratio<=1.2")
+
+    def capture_rows(self, size):
+        for tool, words in [("zonepick", "zonepick GrabClientArea, screen DC"),
+                            ("zonepick-keys", "zonepick-keys GrabClientArea, own DC"),
+                            ("zonepick-proto", "zonepick-proto mode 2 with the cursor")]:
+            self.row(f"capture {size}: {words}", "ms", f"capture/{size}/{tool}/capture_ms/tool",
+                     f"capture/{size}/{tool}/capture_ms/floor", "ratio<=1.2")
+
+    def look_rows(self):
         size = self.look_size
         self.row(f"zonepick-find, one look of a {size} region: read and compare (floor: screen copy and memcmp)",
                  "ms", "look/look/look_ms/tool", "look/look/look_ms/floor", "ratio<=1.2")
@@ -272,20 +337,28 @@ class Bench:
                  "look/look/look_ms/floor", "figure<50")
         self.row(f"zonepick-find --save-image of a {size} region (floor: screen copy, PNG file)",
                  "ms", "look/save/save_ms/tool", "look/save/save_ms/floor", "ratio<=1.2")
-        self.row(f"a {HUGE_PICTURE}x{HUGE_PICTURE} PNG refused as larger than the screen: memory held "
-                 "(floor: its bytes alone)", "MB", "refuse/refuse_mb/tool", "refuse/refuse_mb/floor", "figure<8")
-        for tool in self.pickers:
-            self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
-                     f"startup/{tool}/startup_ms/floor", "ratio<=1.2")
-        self.row("zonepick-find from its start to its line", "ms", "find/zonepick-find/output_ms/tool",
-                 "find/zonepick-find/output_ms/floor", "ratio<=1.2")
-        self.row(f"zonepick-find typing {TYPED_CHARACTERS:,} characters, from its start to its line", "ms",
-                 "type/zonepick-find/output_ms/tool", "type/zonepick-find/output_ms/floor", "ratio<=1.2")
-        self.row(f"memory after a {self.memory_size} capture and a drag: zonepick", "MB",
-                 "memory/zonepick/rss_mb/tool", "memory/zonepick/rss_mb/floor", "ratio<=1.2")
-        for tool in self.tools:
-            self.row(f"size of {tool}.exe (32-bit), stripped", "KB", f"size/{tool}/size_kb/tool",
-                     "size/floor/size_kb/floor", "figure<400")
+
+    def search_rows(self):
+        """The search against OpenCV, the exact one also against one pass over the area, and the
+        memory it adds against the goal: the area's and the reference's pixels and 1 MB more."""
+        ref_width, ref_height = SEARCH_REFERENCE[2:]
+        where = f"picture search, {self.search_size} screen, {ref_width}x{ref_height} REF"
+        opencv = "(floor: OpenCV matchTemplate)"
+        for figure, words, goal in [("exact", "exact", "ratio<=0.1"),
+                                    ("tolerance", "tolerance 16", "ratio<=0.1"),
+                                    ("misses", "tolerance 16, misses 2%", "ratio<=0.33"),
+                                    ("worst", "one colour with one odd pixel over that colour", "ratio<=1"),
+                                    ("uniform", "one colour over that colour, every position a match",
+                                     "ratio<=1")]:
+            self.row(f"{where}: {words} {opencv}", "ms", f"search/search_{figure}_ms/tool",
+                     f"search/search_{figure}_ms/opencv", goal)
+        self.row(f"{where}: exact (floor: one memcmp of the area's bytes)", "ms", "search/search_exact_ms/tool",
+                 "search/memcmp_ms/tool", "ratio<=3")
+        width, height = map(int, self.search_size.split("x"))
+        stride = (width * 3 + 3) & ~3
+        inputs_kb = (stride * height + ((ref_width * 3 + 3) & ~3) * ref_height) / 1024
+        self.row(f"{where}: memory the search adds at its peak (floor: the area's and the REF's pixels)", "KB",
+                 "search/added_kb/tool", "search/inputs_kb/tool", f"figure<{inputs_kb + 1024:.0f}")
 
 
 def main():
@@ -293,6 +366,7 @@ def main():
     parser.add_argument("--quick", action="store_true")
     parser.add_argument("--runs", type=int)
     parser.add_argument("--no-build", action="store_true")
+    parser.add_argument("--only", type=re.compile, default=re.compile("."))
     options = parser.parse_args()
     options.runs = options.runs or (1 if options.quick else 5)
     stop_on_termination()
@@ -303,7 +377,7 @@ def main():
         print(f"bench: building (output in {bench.log})", flush=True)
         with open(bench.log, "ab") as log:
             builds = [[os.path.join(ROOT, "tools", "build.sh")]]
-            if not options.quick:
+            if not options.quick and options.only.search("size"):
                 builds.append([os.path.join(ROOT, "tools", "build_shipped.sh"), SHIPPED, "win32", *bench.tools,
                                "messagebox_floor"])
             if any(subprocess.run(command, stdout=log, stderr=log).returncode for command in builds):
@@ -321,16 +395,15 @@ def main():
                 return 1
         print(f"bench: {bench.runs} run(s) of each figure on a {width}x{height} screen (progress in {bench.log})",
               flush=True)
-        suite.run("bench-band", bench.band)
-        for size in bench.capture_sizes:
-            suite.run(f"bench-capture-{size}", bench.capture, size)
-        suite.run("bench-look", bench.look)
-        suite.run("bench-refuse", bench.refuse)
-        suite.run("bench-startup", bench.startup)
-        suite.run("bench-find", bench.find)
-        suite.run("bench-type", bench.typing)
-        suite.run("bench-memory", bench.memory)
-        suite.run("bench-size", bench.size)
+        benchmarks = ([("band", bench.band)] +
+                      [(f"capture-{size}", bench.capture, size) for size in bench.capture_sizes] +
+                      [("look", bench.look), ("refuse", bench.refuse), ("startup", bench.startup), ("find", bench.find),
+                       ("type", bench.typing), ("memory", bench.memory), ("size", bench.size),
+                       ("search", bench.search)])
+        for name, run, *arguments in benchmarks:
+            if options.only.search(name):
+                bench.ran.add(name)
+                suite.run(f"bench-{name}", run, *arguments)
         bench.rows()
         bench.samples.close()
         wine_version = subprocess.run([environment.wine.loader, "--version"], env=environment.env(),

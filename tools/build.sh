@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds the build directories named, or all four:
+# Installs what is missing, then configures and builds the build directories named, or all five:
 #   build/native  Linux, with the unit and scenario tests against the simulated desktop
 #   build/native-sanitized  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   build/win32   the shipped 32-bit Windows programs and their Wine tests
 #   build/win64   the same code for 64-bit Windows, to keep it 64-bit clean
+#   build/win32-clang  the 32-bit Windows code through clang, a second compiler, every warning an
+#                 error; built, never run
 # Usage: tools/build.sh [--shipped | --target NAME...] [build/DIR...]
 #   --shipped  in the Windows build directories only the programs that ship, and the floor the size
 #              benchmark holds them against: what the test command needs of the Windows build that
@@ -41,7 +43,7 @@ configure_and_build() {
   echo "=== build $dir took $((SECONDS - started)) s"
 }
 dirs=("$@")
-[ $# -gt 0 ] || dirs=(build/native build/native-sanitized build/win32 build/win64)
+[ $# -gt 0 ] || dirs=(build/native build/native-sanitized build/win32 build/win64 build/win32-clang)
 for dir in "${dirs[@]}"; do
   case "${dir%/}" in
     build/native) configure_and_build build/native ;;
@@ -52,6 +54,11 @@ for dir in "${dirs[@]}"; do
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" ;;
     build/win32) configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake ;;
     build/win64) configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake ;;
+    build/win32-clang)
+      # Unoptimised, since clang warns from the source alone: it compiles in two thirds of the
+      # time. NDEBUG as in the builds that ship, so that it reads the code they compile.
+      configure_and_build build/win32-clang -DCMAKE_TOOLCHAIN_FILE=cmake/clang-i686.cmake \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -DNDEBUG" ;;
     *) echo "build.sh: no build directory $dir" >&2; exit 64 ;;
   esac
 done

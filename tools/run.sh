@@ -4,7 +4,8 @@
 # file: $1, or build/region.txt.
 # With a working $DISPLAY the tool runs there until it ends, and its exit code is this script's.
 # Without one it runs on a private Xvfb: the script waits for the tool's first box, saves a
-# screenshot to build/screenshots/zonepick-start.png, prints where, and ends the tool.
+# screenshot to build/screenshots/zonepick-start.png, prints where, and ends the tool (through the
+# test harness's driver and window watcher: tools/first_screen.py).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 region_file=${1:-$root/build/region.txt}
@@ -14,7 +15,7 @@ cd "$root"
 if [ -z "${ZP_WINE:-}" ]; then
   tools/setup.sh
   build_dir=$(/usr/bin/python3 tools/wine-env.py --build-dir)
-  tools/build.sh --target zonepick "$build_dir"
+  tools/build.sh --target zonepick --target e2e_probe "$build_dir"
   exec /usr/bin/python3 tools/wine-env.py --use-display -- "$0" "$region_file"
 fi
 
@@ -32,17 +33,11 @@ if [ "$ZP_PRIVATE_DISPLAY" != 1 ]; then
   exit "$status"
 fi
 
-"$ZP_WINE" "$exe" "$windows_path" &
-tool_pid=$!
-trap 'kill $tool_pid 2>/dev/null || true' EXIT
 shot="$root/build/screenshots/zonepick-start.png"
-mkdir -p "$(dirname "$shot")"
-if ! timeout 60 xdotool search --sync --onlyvisible --name '^Information$' >/dev/null; then
-  import -window root "$shot" || true
-  echo "run: the first box did not appear within 60 s; the screen is in $shot" >&2
+if /usr/bin/python3 tools/first_screen.py "$windows_path" "$shot"; then
+  echo "run: no display here, so the tool ran on the virtual display $DISPLAY"
+  echo "run: screenshot of its first screen: $shot"
+else
+  echo "run: the first box did not show; the screen is in build/screenshots/first-screen-failed.png" >&2
   exit 1
 fi
-sleep 1  # the box is mapped before it is painted
-import -window root "$shot"
-echo "run: no display here, so the tool ran on the virtual display $DISPLAY"
-echo "run: screenshot of its first screen: $shot"

@@ -15,7 +15,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
 from tests.harness.case import Suite  # noqa: E402
-from tests.harness.deadline import Failure, quiet_for, wait_until  # noqa: E402
+from tests.harness.deadline import Failure, wait_until  # noqa: E402
 from tests.harness.drivers import driver  # noqa: E402
 from tests.harness.environment import Environment, stop_on_termination  # noqa: E402
 from tests.harness.probe import Rect  # noqa: E402
@@ -109,8 +109,7 @@ def zonepick_title_dialog(case):
     tool.drag(*BAND)
     dialog = case.next_box(tool.title_caption)
     wait_until("the title dialog's count", lambda: tool.title_note(dialog)[1] == b"Matches 1 window now.")
-    # A moment for the paint that follows the text (a window is shown before it is painted).
-    quiet_for(0.5)
+    case.wait_painted(dialog, "the title dialog")
     save_picture(case, "zonepick-title-dialog", case.probe.now(dialog).rect, margin=12)
 
 

@@ -11,7 +11,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 for p in cmake make g++ libgtest-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 \
          binutils-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xdotool x11-apps imagemagick icoutils \
-         zip unzip python3 python3-markdown; do
+         zip unzip python3 python3-markdown clang-format-14 clang python3-opencv; do
   have "$p" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ] || [ -n "${fresh_arch:-}" ]; then

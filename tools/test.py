@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
-"""Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the native
-unit and scenario tests plainly and sanitized, a check of what the shipped 32-bit programs are made
-of, the release packages made twice, the Wine unit tests, the end-to-end cases, the reliability
-table (docs/reliability.md, made anew) and a quick run of the benchmarks. Its first line and the one
-before its tally say which Windows build the Wine suites run, 32-bit or 64-bit, and why; a Wine
-that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64 asks for the 64-bit one.
+"""Builds everything, then runs every test (tools/test.sh runs this after tools/setup.sh): the
+format of the C++ files, the native unit and scenario tests plainly and sanitized, checks of what
+the shipped 32-bit programs are built against and made of, their code through a second compiler
+(clang), the release packages made twice, the Wine unit tests, the end-to-end cases, the
+reliability table (made anew in build/reliability/ and compared with docs/reliability.md, which no
+test run writes: the run leaves the work tree as it was) and a quick run of the benchmarks. Its
+first line and the one before its tally say which Windows build the Wine suites run, 32-bit or
+64-bit, and why; a Wine that cannot run the 32-bit build ends it at once, unless ZP_WINE_ARCH=win64
+asks for the 64-bit one.
 
 The Windows build that Wine runs and the native one come first; then three lanes run side by side,
 so that the two cores stay busy while the Wine suites wait for windows: the builds and suites that
 compute (the sanitized and the other Windows build among them), the Wine unit tests and the
-end-to-end cases, and the reliability table followed by the release packages that carry it, each
+end-to-end cases, and the reliability table followed by the release packages, each
 Wine suite on an X display and a prefix of its own. Each suite's output goes to
 build/test-logs/NAME.log and is shown when it ends, with its tally "=== NAME: N passed, F failed";
-the last line is the total, "N passed, N failed" (native and Wine tests count one per test, programs,
-end-to-end cases and table cells one each, a suite that could not run or was stopped as one
-failure). Exits non-zero when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose names
-match (after the build)."""
+the last line is the total, "N passed, N failed" (native and Wine tests count one per test;
+programs, end-to-end cases, table cells, the table's compare, C++ files and the Windows build's
+source files one each; a suite that could not run or was stopped as one failure). Exits non-zero
+when anything failed. ZP_TEST_ONLY=REGEX runs only the suites whose names match (after the build)."""
 
 import os
 import re
@@ -206,6 +209,8 @@ def main():
                               f'exec "$ZP_WINE" "$ZP_WIN_BUILD/tests/win32/{name}.exe"'],
             1200, count_gtest, display(5))
         computing = [
+            # The C++ files in the checked-in format, by the pinned clang-format.
+            TestSuite("format", ["tools/check_format.sh"], 300, count_summary),
             TestSuite("native", ["ctest", "--test-dir", "build/native", "-j2", "--output-on-failure", "--no-tests=error"],
                       1800, count_ctest),
             build("build/native-sanitized"),
@@ -214,8 +219,15 @@ def main():
                                     "--no-tests=error"], 1800, count_ctest),
             # The Windows build Wine does not run here: what ships (and the size benchmark's floor).
             build("--shipped", other_build),
+            # Every file of the shipped 32-bit build that sees the Windows headers sees Windows 7's.
+            TestSuite("windows7", [PYTHON, "tests/package/check_windows7.py", "build/win32"], 300,
+                      count_summary),
             # The shipped 32-bit programs, read rather than run.
             TestSuite("package", ["tests/package/check_executables.sh", "build/win32"], 300, count_summary),
+            # The 32-bit Windows code through a second compiler, clang, every warning an error: built,
+            # never run; it counts as one.
+            TestSuite("clang", [os.path.join(ROOT, "tools", "build.sh"), "build/win32-clang"], 1800,
+                      count_once),
             # The benchmarks once each at small sizes: that they still run, never what they measure.
             TestSuite("bench", [PYTHON, "tools/bench.py", "--quick", "--no-build"], 600, count_once, display(50)),
         ]
@@ -231,8 +243,8 @@ def main():
         # Every bad input and fault on each tool, its cells shared out to workers side by side.
         reliability = [TestSuite("reliability", [PYTHON, "tests/reliability/run.py"], 2400, count_summary,
                                  display(0)),
-                       # The release packages, made twice and read back: after the table, which they
-                       # carry, so that both builds package the same one.
+                       # The release packages, made twice and read back; they carry the committed
+                       # table, which no suite writes, and they build beside the table's cells.
                        TestSuite("release", ["tests/package/check_release.sh"], 1800, count_summary)]
         only = re.compile(os.environ.get("ZP_TEST_ONLY") or ".")
         lanes = [[s for s in lane if only.search(s.name)] for lane in (computing, waiting, reliability)]

@@ -27,7 +27,8 @@ class Image {
 
   // The picture's bitmap; a picture without one is given an empty (0 x 0) bitmap first.
   virtual Bitmap& PictureBitmap() = 0;
-  // The bitmap's canvas; a picture without a bitmap is given a blank one of the control's size.
+  // The bitmap's canvas; a picture without a bitmap is given a blank one of the control's size, in
+  // the form's colour, so that the form looks as it did.
   virtual Canvas& GetCanvas() = 0;
 
   // The readout and the loupe shown while the left button drags over the picture; on by default.

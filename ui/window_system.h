@@ -50,6 +50,14 @@ class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
 
+  // How one piece of real input went: a click, a character or a key.
+  enum class InputOutcome {
+    Taken,         // taker's thread read it
+    Refused,       // the system took none of it in
+    TakerGone,     // put in, and then taker was destroyed or hidden, as the input may close it
+    NotAnswering,  // put in, but taker's thread did not read it within the time limit
+  };
+
   virtual WindowHandle ForegroundWindow() = 0;
   // The window that is the whole screen.
   virtual WindowHandle DesktopWindow() = 0;
@@ -83,8 +91,10 @@ class WindowSystem {
   // The top-level window that a click at this screen point would reach; 0 where there is none.
   virtual WindowHandle TopLevelWindowAt(Point screen) = 0;
   // Moves the pointer to the screen point and clicks the button there once, or twice for a double
-  // click, with real input, as the mouse would; false when the system did not take all of it.
-  virtual bool Click(Point screen, MouseButton button, int clicks) = 0;
+  // click, with real input, as the mouse would; then waits as typing does until the thread of
+  // taker (the window under the point) has taken the click, and until its program has handled it
+  // and waits for input again, so that a window the click opens is there when the call is back.
+  virtual InputOutcome Click(WindowHandle taker, Point screen, MouseButton button, int clicks) = 0;
 
   virtual Rect ClientRect(WindowHandle window) = 0;
   virtual Point ClientToScreen(WindowHandle window, Point point) = 0;
@@ -151,11 +161,11 @@ class WindowSystem {
   // --- Typing with real input into the window in front
   // Each call types one thing and then waits until the thread of taker (the window the caller
   // expects in front) has taken it, since input still queued goes to whichever window is in front
-  // when it is read. False when the system refused the input or the thread did not take it.
+  // when it is read.
   // The character as itself, whatever the keyboard layout; a code point beyond 16 bits too.
-  virtual bool TypeCharacter(WindowHandle taker, std::uint32_t character) = 0;
+  virtual InputOutcome TypeCharacter(WindowHandle taker, std::uint32_t character) = 0;
   // The key pressed and released with its modifiers held around it.
-  virtual bool PressKey(WindowHandle taker, const KeyStroke& key) = 0;
+  virtual InputOutcome PressKey(WindowHandle taker, const KeyStroke& key) = 0;
 };
 
 }  // namespace ui

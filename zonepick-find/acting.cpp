@@ -6,7 +6,6 @@
 
 #include "common/window_match.h"
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
   if (!windows.IsEnabled(found.Window)) {
@@ -24,10 +23,10 @@ void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
   }
 }
 
-void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const ClickRequest& request) {
   const std::string where =
       "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
-  const std::string at = (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
+  const std::string at = (request.AtMiddle ? "the region's centre " : "the point ") + where;
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
@@ -44,9 +43,15 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Find
                                      common::ComparableTitle(windows, under) + "\""};
   }
   RequireInputReaches(windows, found);
-  if (!windows.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, options.Button,
-                     options.Clicks)) {
-    throw Failure{kActionFailed, "Windows refused the click at " + where};
+  switch (windows.Click(found.Window, {std::int32_t(found.PointX()), std::int32_t(found.PointY())},
+                        request.Button, request.Clicks)) {
+    case ui::WindowSystem::InputOutcome::Refused:
+      throw Failure{kActionFailed, "Windows refused the click at " + where};
+    case ui::WindowSystem::InputOutcome::NotAnswering:
+      throw Failure{kActionFailed, "the window stopped answering at the click at " + where};
+    case ui::WindowSystem::InputOutcome::Taken:
+    case ui::WindowSystem::InputOutcome::TakerGone:
+      break;
   }
 }
 
@@ -60,39 +65,56 @@ std::string Counted(std::size_t count, const std::string& what) {
 
 }  // namespace
 
-void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
-  if (options.Input.empty()) return;
+void TypeInput(ui::WindowSystem& windows, const FoundRegion& found,
+               const std::vector<InputStep>& input) {
+  // One piece of input each, in their order: a character (a key of 0) or a key.
+  std::vector<std::pair<char32_t, const ui::KeyStroke*>> pieces;
+  for (const InputStep& step : input) {
+    if (step.IsKey) {
+      pieces.push_back({0, &step.Key});
+    } else {
+      for (const char32_t character : step.Text) pieces.push_back({character, nullptr});
+    }
+  }
+  if (pieces.empty()) return;
+  if (!windows.WindowExists(found.Window) || !windows.IsVisible(found.Window)) {
+    throw Failure{kActionFailed, "the window has closed: nothing was typed"};
+  }
   RequireInputReaches(windows, found);
   std::size_t characters = 0;
   std::size_t keys = 0;
   const auto sent = [&] {
-    return Counted(characters, "character") + " and " + Counted(keys, "key") + " sent";
+    return Counted(characters, "character") + " and " + Counted(keys, "key");
   };
   // Each piece of input goes to the window in front when it is read; once another window took the
   // front, nothing more may go.
   const auto require_in_front = [&] {
     const ui::WindowHandle front = windows.ForegroundWindow();
     if (front == found.Window) return;
-    throw Failure{kActionFailed, "typing stopped after " + sent() + ": " +
+    throw Failure{kActionFailed, "typing stopped after " + sent() + " sent: " +
                                      (front == 0 ? std::string("no window is in front any more")
                                                  : "\"" + common::ComparableTitle(windows, front) +
                                                        "\" took the front")};
   };
-  const auto refused = [&] {
-    return Failure{kActionFailed, "typing stopped after " + sent() +
-                                      ": Windows refused the input, or the window did not take it"};
-  };
-  for (const InputStep& step : options.Input) {
-    if (step.IsKey) {
-      require_in_front();
-      if (!windows.PressKey(found.Window, step.Key)) throw refused();
-      ++keys;
-      continue;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    require_in_front();
+    const auto [character, key] = pieces[piece];
+    const auto outcome = key ? windows.PressKey(found.Window, *key)
+                             : windows.TypeCharacter(found.Window, std::uint32_t(character));
+    if (outcome == ui::WindowSystem::InputOutcome::Refused) {
+      throw Failure{kActionFailed,
+                    "typing stopped after " + sent() + " sent: Windows refused the input"};
     }
-    for (const char32_t character : step.Text) {
-      require_in_front();
-      if (!windows.TypeCharacter(found.Window, std::uint32_t(character))) throw refused();
-      ++characters;
+    // In, whether or not its reading could be seen.
+    ++(key ? keys : characters);
+    if (outcome == ui::WindowSystem::InputOutcome::NotAnswering) {
+      throw Failure{kActionFailed, "typing stopped after " + sent() +
+                                       " sent, the last not yet read when the window stopped "
+                                       "answering"};
+    }
+    // A window that the input closed took it: the last input closing it is a success.
+    if (outcome == ui::WindowSystem::InputOutcome::TakerGone && piece + 1 < pieces.size()) {
+      throw Failure{kActionFailed, "the window closed after " + sent()};
     }
   }
 }

@@ -1,18 +1,17 @@
 #include "zonepick-find/activation.h"
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
+#include "zonepick-find/polling.h"
 
-void BringToFront(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window) {
+void BringToFront(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window,
+                  std::int64_t deadline_ms) {
   windows.Activate(window);
   // The system may finish bringing a window to the front a little later, and a window that does
   // not answer is neither restored nor brought there.
-  for (int waited = 0; windows.ForegroundWindow() != window || windows.IsMinimised(window);
-       waited += kLookAgainMs) {
-    if (waited >= kActivationPatienceMs) {
-      throw Failure{kActionFailed, "Windows did not bring the window to the front"};
-    }
-    console.Sleep(kLookAgainMs);
+  if (!PollUntil(console, deadline_ms, [&] {
+        return windows.ForegroundWindow() == window && !windows.IsMinimised(window);
+      })) {
+    throw Failure{kActionFailed, "Windows did not bring the window to the front"};
   }
 }
 

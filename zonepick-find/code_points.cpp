@@ -14,11 +14,15 @@ int Continuations(unsigned char first, char32_t& bits) {
   return -1;
 }
 
+// The smallest character each length of sequence is for: a smaller one is written too long.
+constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+
 }  // namespace
 
-std::u32string CodePoints(const std::string& utf8) {
-  std::u32string characters;
+DecodedText DecodeUtf8(const std::string& utf8) {
+  DecodedText decoded;
   for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
     char32_t character = 0;
     const int follow = Continuations(static_cast<unsigned char>(utf8[at++]), character);
     bool whole = follow >= 0;
@@ -26,7 +30,10 @@ std::u32string CodePoints(const std::string& utf8) {
       whole = at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80;
       if (whole) character = (character << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
     }
-    characters += whole && character <= 0x10FFFF ? character : kReplacement;
+    whole = whole && character >= kSmallest[follow] && character <= 0x10FFFF &&
+            !(character >= 0xD800 && character <= 0xDFFF);
+    if (!whole && !decoded.FirstBadByte) decoded.FirstBadByte = start;
+    decoded.Characters += whole ? character : kReplacement;
   }
-  return characters;
+  return decoded;
 }

@@ -1,7 +1,18 @@
-// The characters of a UTF-8 text, as --type types them one by one.
+// The characters of a UTF-8 text, as --type and --type-file type them one by one.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
-// A byte that begins no character, or a character cut short, becomes U+FFFD.
-std::u32string CodePoints(const std::string& utf8);
+struct DecodedText {
+  std::u32string Characters;
+  // Where the first byte lies that begins no character, or begins one that is cut short, written
+  // in more bytes than it needs, a UTF-16 half, or beyond U+10FFFF; nothing when there is none.
+  std::optional<std::size_t> FirstBadByte;
+};
+
+// Each bad byte sequence becomes U+FFFD.
+DecodedText DecodeUtf8(const std::string& utf8);
+
+inline std::u32string CodePoints(const std::string& utf8) { return DecodeUtf8(utf8).Characters; }

@@ -1,12 +1,15 @@
 #include "zonepick-find/find.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "zonepick-find/acting.h"
 #include "zonepick-find/activation.h"
 #include "zonepick-find/click_point.h"
+#include "zonepick-find/closing.h"
 #include "zonepick-find/failure.h"
 #include "zonepick-find/finding.h"
 #include "zonepick-find/looking.h"
@@ -14,61 +17,223 @@
 #include "zonepick-find/printing.h"
 #include "zonepick-find/reference_image.h"
 #include "zonepick-find/region_input.h"
+#include "zonepick-find/region_pixels.h"
 #include "zonepick-find/saving.h"
+#include "zonepick-find/type_file.h"
 
 namespace {
 
-// The steps in their order; each runs only when the ones before it succeeded.
-int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
-         ui::Imaging& images) {
-  FindOptions options;
+// What each step of a stage is asked to do, made from its options and the files they name before
+// any stage looks for a window, so that a bad file ends the run before anything happened.
+struct Stage {
+  int WaitMs = 0;
+  std::string Format;
+  bool BringsToFront = false;
+  bool UntilClosed = false;
+  Region Area;
+  FindRequest Find;
+  std::optional<LookRequest> Look;
+  std::optional<SaveRequest> Save;
+  PointOffset At;
+  std::optional<ClickRequest> Click;
+  std::vector<InputStep> Input;
+
+  bool Acts() const { return Click || !Input.empty(); }
+  // Whether this stage watches its region change or settle, which a look before the stage before
+  // acted may start.
+  bool WatchesAfterAnAct() const {
+    return Look &&
+           (Look->Wait == LookRequest::Until::Changes || Look->Wait == LookRequest::Until::Still);
+  }
+};
+
+Stage MakeStage(const FindOptions& options, ui::FileSystem& files, ui::Imaging& images) {
+  Stage stage;
+  stage.WaitMs = options.WaitMs;
+  stage.Format = options.Format;
+  stage.BringsToFront = options.BringsToFront();
+  stage.UntilClosed = options.Wait == FindOptions::Until::Closed;
+  const common::RegionFile file = ReadRegion(files, options.File);
+  stage.Area = Region::Of(file);
+  stage.Find.IdentityLine = file.IdentityLine;
+  stage.Find.First = options.First;
+  stage.Find.WaitMs = options.WaitMs;
+  if (options.TitleRule != FindOptions::Title::FromFile) {
+    stage.Find.TitleRule = options.TitleRule == FindOptions::Title::Ends
+                               ? common::WindowQuery::TitleRule::Ends
+                               : common::WindowQuery::TitleRule::Contains;
+    stage.Find.Title = options.TitleText;
+  }
+  stage.Find.Process = options.Process;
+  const auto look_for = [&](LookRequest::Until until) {
+    LookRequest look;
+    look.Wait = until;
+    look.Tolerance = options.Tolerance;
+    look.StillMs = options.StillMs;
+    look.WaitMs = options.WaitMs;
+    look.BroughtToFront = stage.BringsToFront;
+    stage.Look = std::move(look);
+  };
+  switch (options.Wait) {
+    case FindOptions::Until::Looks:
+      look_for(LookRequest::Until::Looks);
+      stage.Look->Reference = ReadReference(images, files, options.Reference, stage.Area);
+      stage.Look->ReferenceName = options.Reference.Shown;
+      break;
+    case FindOptions::Until::Changes:
+      look_for(LookRequest::Until::Changes);
+      break;
+    case FindOptions::Until::Still:
+      look_for(LookRequest::Until::Still);
+      break;
+    case FindOptions::Until::Closed:
+    case FindOptions::Until::Nothing:
+      break;
+  }
+  if (options.SaveImage) stage.Save = SaveRequest{options.ImageFile, stage.BringsToFront};
   try {
-    options = ParseFindOptions(console.Arguments());
-  } catch (const BadCommandLine& error) {
-    throw Failure{kBadInput, std::string(error.what()) + " (zonepick-find --help tells more)"};
-  }
-  if (options.Help) {
-    PrintText(console, FindUsage());
-    return kFound;
-  }
-  // --wait is one time for the whole run: what finding takes is not left for looking.
-  const std::int64_t deadline = console.Milliseconds() + options.WaitMs;
-  const common::RegionFile region = ReadRegion(files, options.File);
-  std::optional<ui::Picture> reference;
-  if (options.Wait == FindOptions::Until::Looks) {
-    reference = ReadReference(images, files, options.Reference, region);
-  }
-  PointOffset at;
-  try {
-    at = OffsetInRegion(options.At, region.Width, region.Height);
+    stage.At = OffsetInRegion(options.At, stage.Area.Width, stage.Area.Height);
   } catch (const BadClickPoint& error) {
     throw Failure{kBadInput, error.what()};
   }
-  const ui::WindowHandle window = FindTheWindow(console, windows, region, options, deadline);
-  if (options.BringsToFront()) {
-    BringToFront(console, windows, window);
+  if (options.Click) {
+    stage.Click = ClickRequest{options.Button, options.Clicks, options.At.IsMiddle()};
+  }
+  for (const InputStep& step : options.Input) {
+    if (step.TextFile.Exact.empty()) {
+      stage.Input.push_back(step);
+    } else {
+      const std::vector<InputStep> text = ReadTypeFile(files, step.TextFile);
+      stage.Input.insert(stage.Input.end(), text.begin(), text.end());
+    }
+  }
+  return stage;
+}
+
+// The region of the window a stage acted on, as it looked right before the act.
+struct LookBeforeAct {
+  ui::WindowHandle Window = 0;
+  Region Area;
+  ui::Picture Pixels;
+  std::int64_t At = 0;
+};
+
+bool SameRegion(const Region& a, const Region& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+// Waits until the window the stage's file names has gone; no window that matches has gone too.
+void RunClosingStage(ui::Console& console, ui::WindowSystem& windows, const Stage& stage,
+                     std::int64_t deadline) {
+  const std::optional<ui::WindowHandle> window = FindIfOpen(windows, stage.Find);
+  if (!window) {
+    PrintText(console, "\r\n");
+    return;
+  }
+  const FoundRegion found = Locate(windows, *window, stage.Area, stage.At);
+  WaitUntilClosed(console, windows, *window, deadline, stage.WaitMs);
+  PrintLine(console, stage.Format, found);
+}
+
+// One stage's steps in their order; each runs only when the ones before it succeeded. A look from
+// before the stage before acted is given when there was one; the region's look right before this
+// stage's act is kept when the next stage may watch it.
+std::optional<LookBeforeAct> RunStage(ui::Console& console, ui::WindowSystem& windows,
+                                      ui::FileSystem& files, ui::Imaging& images, Stage stage,
+                                      const std::optional<LookBeforeAct>& before,
+                                      bool keep_look_before_act) {
+  // --wait is one time for the whole stage: what finding takes is not left for looking. An
+  // activation is given a second at least, which a window takes to come to the front.
+  const std::int64_t started = console.Milliseconds();
+  const std::int64_t deadline = started + stage.WaitMs;
+  if (stage.UntilClosed) {
+    RunClosingStage(console, windows, stage, deadline);
+    return std::nullopt;
+  }
+  const ui::WindowHandle window = FindTheWindow(console, windows, stage.Find, deadline);
+  if (stage.BringsToFront) {
+    BringToFront(console, windows, window, std::max(deadline, started + kActivationPatienceMs));
   } else {
     RequireShown(windows, window);
   }
   LookOutcome look;
-  if (options.Wait != FindOptions::Until::Nothing) {
-    look = WaitForLook(console, windows, window, region, options, reference, deadline);
+  if (stage.Look) {
+    if (before && before->Window == window && SameRegion(before->Area, stage.Area) &&
+        stage.WatchesAfterAnAct()) {
+      stage.Look->Before = before->Pixels;
+      stage.Look->BeforeAt = before->At;
+    }
+    look = WaitForLook(console, windows, window, stage.Area, *stage.Look, deadline);
   }
   // The last look is saved whether or not it was the one waited for, so the script can show it;
-  // without a wait, the save takes a look of its own.
-  if (options.SaveImage && (look.Last || options.Wait == FindOptions::Until::Nothing)) {
-    SaveRegionImage(windows, images, files, window, region, options, look.Last);
+  // without a wait, the save takes a look of its own. The wait failed first: its code is the run's.
+  if (stage.Save && (look.Last || !stage.Look)) {
+    try {
+      SaveRegionImage(windows, images, files, window, stage.Area, *stage.Save, look.Last);
+    } catch (const Failure& failure) {
+      if (!stage.Look || look.Reached) throw;
+      throw Failure{kLookNotReached, look.Message + "; and " + failure.message};
+    }
   }
-  if (options.Wait != FindOptions::Until::Nothing && !look.Reached) {
+  if (stage.Look && !look.Reached) {
     throw Failure{kLookNotReached,
-                  look.Message + (options.SaveImage && !look.Last ? "; nothing was saved" : "")};
+                  look.Message + (stage.Save && !look.Last ? "; nothing was saved" : "")};
   }
-  FoundRegion found = Locate(windows, window, region);
-  found.AtX = at.X;
-  found.AtY = at.Y;
-  if (options.Click) ClickRegion(windows, found, options);
-  TypeInput(windows, found, options);
-  PrintLine(console, options.Format, found);
+  const FoundRegion found = Locate(windows, window, stage.Area, stage.At);
+  std::optional<LookBeforeAct> kept;
+  if (keep_look_before_act && stage.Acts()) {
+    RegionLook now = LookAtRegion(windows, window, stage.Area);
+    if (now.Result == RegionLook::Outcome::Seen) {
+      kept = LookBeforeAct{window, stage.Area, std::move(now.Pixels), console.Milliseconds()};
+    }
+  }
+  if (stage.Click) ClickRegion(windows, found, *stage.Click);
+  TypeInput(windows, found, stage.Input);
+  PrintLine(console, stage.Format, found);
+  return kept;
+}
+
+// The stage a failure came from, when there are several.
+template <class Step>
+auto InStage(std::size_t count, std::size_t index, Step step) {
+  try {
+    return step();
+  } catch (const Failure& failure) {
+    if (count == 1) throw;
+    throw Failure{failure.code, "stage " + std::to_string(index + 1) + ": " + failure.message};
+  }
+}
+
+int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+         ui::Imaging& images) {
+  const std::vector<std::vector<ui::FileName>> arguments = SplitStages(console.Arguments());
+  std::vector<FindOptions> options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    options.push_back(InStage(arguments.size(), i, [&] {
+      try {
+        return ParseFindOptions(arguments[i]);
+      } catch (const BadCommandLine& error) {
+        throw Failure{kBadInput, std::string(error.what()) + " (zonepick-find --help tells more)"};
+      }
+    }));
+    if (options.back().Help) {
+      PrintText(console, FindUsage());
+      return kFound;
+    }
+  }
+  std::vector<Stage> stages;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    stages.push_back(
+        InStage(options.size(), i, [&] { return MakeStage(options[i], files, images); }));
+  }
+  std::optional<LookBeforeAct> before;
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const bool next_watches = i + 1 < stages.size() && stages[i + 1].WatchesAfterAnAct() &&
+                              SameRegion(stages[i + 1].Area, stages[i].Area);
+    before = InStage(stages.size(), i, [&] {
+      return RunStage(console, windows, files, images, std::move(stages[i]), before, next_watches);
+    });
+  }
   return kFound;
 }
 

@@ -1,15 +1,30 @@
-// Waiting until the region looks as the options ask: like a picture, changed, or still.
+// Waiting until the region looks as asked: like a picture, changed, or still.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "common/region_file.h"
 #include "ui/console.h"
 #include "ui/picture.h"
 #include "ui/window_system.h"
-#include "zonepick-find/options.h"
+#include "zonepick-find/region.h"
+
+struct LookRequest {
+  enum class Until { Looks, Changes, Still };
+  Until Wait = Until::Looks;
+  ui::Picture Reference;        // Looks: the picture the region is to look like
+  std::string ReferenceName;    // as the script named it, for the message
+  int Tolerance = 0;            // per colour channel, 0 to 255
+  int StillMs = 0;              // Still: how long
+  int WaitMs = 0;               // as the script gave it, for the message
+  bool BroughtToFront = false;  // a covered look then needs no hint that --activate would help
+  // The region as it looked right before the stage before this one acted on it, when this stage
+  // watches the same region of the same window, and when that look was taken (console ms):
+  // Changes compares with it, and Still counts from it, so a change the act made at once is seen.
+  std::optional<ui::Picture> Before;
+  std::int64_t BeforeAt = 0;
+};
 
 struct LookOutcome {
   bool Reached = false;
@@ -23,5 +38,4 @@ struct LookOutcome {
 // one look when the deadline has passed already. A look another window covers (or that is off the
 // screen) sees nothing and is passed over. Throws Failure (kNoWindow) when the window closes.
 LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window,
-                        const common::RegionFile& region, const FindOptions& options,
-                        const std::optional<ui::Picture>& reference, std::int64_t deadline_ms);
+                        const Region& region, const LookRequest& request, std::int64_t deadline_ms);

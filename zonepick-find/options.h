@@ -1,25 +1,26 @@
 // zonepick-find's command line: [options] FILE.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/files.h"
 #include "ui/types.h"
+#include "ui/window_system.h"
 #include "zonepick-find/click_point.h"
-
-// One --type or --key, in the command line's order: the characters of a --type, or a --key.
-struct InputStep {
-  std::u32string Text;
-  bool IsKey = false;
-  ui::KeyStroke Key;
-};
+#include "zonepick-find/input_step.h"
 
 struct FindOptions {
   bool Help = false;  // --help or /?: the usage, and nothing else
   std::string Format;
   int WaitMs = 0;
   bool First = false;
+  // Narrowing the file's match: the window's process, and a title rule in place of the file's.
+  std::optional<ui::ProcessId> Process;
+  enum class Title { FromFile, Ends, Has };
+  Title TitleRule = Title::FromFile;
+  std::string TitleText;  // in the code page's text, as the file's title is compared
   bool Activate = false;
   bool Click = false;
   ui::MouseButton Button = ui::MouseButton::Left;
@@ -27,7 +28,7 @@ struct FindOptions {
   ui::FileName File;
 
   // Pictures of the region: the look waited for, and the file it is saved in.
-  enum class Until { Nothing, Looks, Changes, Still };
+  enum class Until { Nothing, Looks, Changes, Still, Closed };
   Until Wait = Until::Nothing;
   ui::FileName Reference;  // --until-looks
   int Tolerance = 0;       // per colour channel, 0 to 255
@@ -52,6 +53,13 @@ class BadCommandLine : public ui::Error {
 
 // arguments[0] is the program. Throws BadCommandLine.
 FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments);
+
+// What parts the stages of one command line.
+constexpr char kThen[] = "--then";
+
+// The command line cut at each --then, before any option is read: one stage's arguments each, the
+// program first in every one. A command line without --then is one stage.
+std::vector<std::vector<ui::FileName>> SplitStages(const std::vector<ui::FileName>& arguments);
 
 // What --help prints.
 std::string FindUsage();

@@ -1,7 +1,6 @@
 #include "zonepick-find/printing.h"
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 void PrintText(ui::Console& console, const std::string& text) {
   if (!console.WriteOut(text)) {

@@ -1,9 +1,10 @@
 #include "zonepick-find/reference_image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr std::size_t kMaxReferenceBytes = std::size_t{256} << 20;
 }  // namespace
 
 ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
-                          const common::RegionFile& region) {
+                          const Region& region) {
   const std::string named = "\"" + name.Shown + "\"";
   std::string bytes;
   try {
@@ -30,9 +31,14 @@ ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::
                                   std::to_string(region.Width) + " x " +
                                   std::to_string(region.Height)};
   };
+  // No picture is wider than a 32-bit side: a region that is takes any.
+  const auto side = [](std::int64_t pixels) {
+    return std::int32_t(std::min<std::int64_t>(pixels, INT32_MAX));
+  };
   ui::Picture picture;
   try {
-    picture = std::move(images.Decode(bytes, {region.Width, region.Height}).Picture.Pixels);
+    picture =
+        std::move(images.Decode(bytes, {side(region.Width), side(region.Height)}).Picture.Pixels);
   } catch (const ui::TooLargeImage& error) {
     throw not_the_regions_size(error.PictureSize());
   } catch (const ui::NoImage& error) {

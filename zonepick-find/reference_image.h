@@ -2,12 +2,12 @@
 // run at once.
 #pragma once
 
-#include "common/region_file.h"
 #include "ui/files.h"
 #include "ui/imaging.h"
 #include "ui/picture.h"
+#include "zonepick-find/region.h"
 
 // Throws Failure (kBadInput) naming the file when it cannot be read, holds no PNG or BMP picture,
 // or its picture is not of the region's size.
 ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
-                          const common::RegionFile& region);
+                          const Region& region);

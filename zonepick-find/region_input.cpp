@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 
 common::RegionFile ReadRegion(ui::FileSystem& files, const ui::FileName& name) {
   std::string text;

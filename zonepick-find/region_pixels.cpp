@@ -18,8 +18,8 @@ struct Area {
 
 }  // namespace
 
-RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
-                        const common::RegionFile& region, ui::Picture earlier) {
+RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
+                        ui::Picture earlier) {
   RegionLook look;
   look.Pixels = std::move(earlier);
   // A window that closes is hidden a moment before it is gone: the screen then shows what lies
@@ -30,9 +30,8 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
     return look;
   }
   const ui::Point origin = windows.ClientToScreen(window, {0, 0});
-  const Area area{std::int64_t{origin.x} + region.Left, std::int64_t{origin.y} + region.Top,
-                  std::int64_t{origin.x} + region.Left + region.Width,
-                  std::int64_t{origin.y} + region.Top + region.Height};
+  const Area area{origin.x + region.Left, origin.y + region.Top,
+                  origin.x + region.Left + region.Width, origin.y + region.Top + region.Height};
   const ui::Rect client = windows.ClientRect(window);
   if (!area.Inside(
           ui::Rect{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()})) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "common/region_file.h"
 #include "ui/picture.h"
 #include "ui/window_system.h"
+#include "zonepick-find/region.h"
 
 struct RegionLook {
   enum class Outcome { Seen, Hidden, Covered, OffScreen, OutsideWindow, Unreadable };
@@ -17,8 +17,8 @@ struct RegionLook {
 // Where the region stands on the screen as the window stands now, and its pixels when no other
 // window lies over any part of it and all of it is on the screen and on the window's client area;
 // the pixels go into the memory of an earlier look given, when it has the region's size.
-RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window,
-                        const common::RegionFile& region, ui::Picture earlier = {});
+RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
+                        ui::Picture earlier = {});
 
 // Why a look saw nothing, for a message: "another window covers the region: ..." and the like;
 // for a window that was not brought to the front, a cover comes with the option that would.

@@ -4,7 +4,6 @@
 
 #include "ui/atomic_write.h"
 #include "zonepick-find/failure.h"
-#include "zonepick-find/find.h"
 #include "zonepick-find/region_pixels.h"
 
 namespace {
@@ -19,28 +18,27 @@ bool NamesBmp(const std::string& name) {
 }  // namespace
 
 void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSystem& files,
-                     ui::WindowHandle window, const common::RegionFile& region,
-                     const FindOptions& options, const std::optional<ui::Picture>& look) {
+                     ui::WindowHandle window, const Region& region, const SaveRequest& request,
+                     const std::optional<ui::Picture>& look) {
   RegionLook now;
   if (!look) {
     now = LookAtRegion(windows, window, region);
     if (now.Result != RegionLook::Outcome::Seen) {
       throw Failure{kActionFailed,
-                    UnseenReason(now, options.BringsToFront()) + "; nothing was saved"};
+                    UnseenReason(now, request.BroughtToFront) + "; nothing was saved"};
     }
   }
   const ui::Picture& pixels = look ? *look : now.Pixels;
   std::string bytes;
   try {
     bytes = images.Encode(
-        pixels, NamesBmp(options.ImageFile.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png,
+        pixels, NamesBmp(request.File.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png,
         std::nullopt);
   } catch (const ui::Error& error) {
-    throw Failure{kActionFailed,
-                  "cannot save \"" + options.ImageFile.Shown + "\": " + error.what()};
+    throw Failure{kActionFailed, "cannot save \"" + request.File.Shown + "\": " + error.what()};
   }
   try {
-    ui::WriteFileAtomically(files, options.ImageFile, bytes);
+    ui::WriteFileAtomically(files, request.File, bytes);
   } catch (const ui::InOutError& error) {
     throw Failure{kActionFailed, error.what()};
   }

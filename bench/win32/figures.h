@@ -1,44 +1,13 @@
-// What every Windows benchmark and floor program shares: a clock and the lines it prints, one
-// "NAME VALUE" a figure, which tools/bench.py collects.
+// What the Windows benchmarks add to what every benchmark shares (bench/figures.h): the command
+// line of a program they start.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "bench/statistics.h"
+#include "bench/figures.h"
 #include "ui/win32/windows_api.h"
 
 namespace bench {
-
-inline double Milliseconds() {
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER now;
-  ::QueryPerformanceFrequency(&frequency);
-  ::QueryPerformanceCounter(&now);
-  return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
-
-inline void PrintFigure(const char* name, double value) {
-  std::printf("%s %.6g\n", name, value);
-  std::fflush(stdout);
-}
-
-// A benchmark that cannot measure what it was asked to says why and ends with exit code 2, so the
-// run counts as not measured rather than as a figure.
-[[noreturn]] inline void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::exit(2);
-}
-
-// A whole number from the command line, at least minimum; argument index past the end: fallback.
-inline int IntArgument(int argc, char** argv, int index, int fallback, int minimum) {
-  if (index >= argc) return fallback;
-  const int value = std::atoi(argv[index]);
-  if (value < minimum) Fail("a number argument is too small");
-  return value;
-}
 
 // The arguments from first on, each in quotes, as one command line for a program to start.
 inline std::string QuotedCommandLine(int argc, char** argv, int first) {
@@ -48,22 +17,6 @@ inline std::string QuotedCommandLine(int argc, char** argv, int first) {
     command_line += '"' + std::string(argv[i]) + '"';
   }
   return command_line;
-}
-
-// Makes something repetitions + 1 times and returns the median milliseconds of all but the first
-// making, which sets up what later ones reuse. What make returns goes to check, then away, neither
-// of them timed.
-template <class Make, class Check>
-double MedianMilliseconds(int repetitions, Make make, Check check) {
-  std::vector<double> times;
-  for (int repetition = 0; repetition <= repetitions; ++repetition) {
-    const double begin = Milliseconds();
-    const auto made = make();
-    const double elapsed = Milliseconds() - begin;
-    check(made);
-    if (repetition > 0) times.push_back(elapsed);
-  }
-  return Median(times);
 }
 
 }  // namespace bench

@@ -3,9 +3,9 @@
 // A console program that only lists the top-level windows and prints one line: the floor of
 // zonepick-find from its start to its output. It carries the tools' manifest, so it starts as DPI
 // aware as the tools do.
-#include <windows.h>
-
 #include <cstdio>
+
+#include "ui/win32/windows_api.h"
 
 namespace {
 

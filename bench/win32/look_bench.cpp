@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
   const SIZE size = bench::ClientSize(target);
   win32::WindowSystem windows;
   const auto window = reinterpret_cast<ui::WindowHandle>(target);
-  common::RegionFile region;
-  region.Width = size.cx;
-  region.Height = size.cy;
+  const Region region{0, 0, size.cx, size.cy};
 
   try {
     if (std::strcmp(step, "look") == 0) {
@@ -64,12 +62,10 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(step, "save") == 0) {
       win32::Imaging images;
       win32::FileSystem files;
-      FindOptions options;
-      options.SaveImage = true;
       const std::string name = TemporaryPng();
-      options.ImageFile = {name, name};
+      const SaveRequest request{{name, name}, true};
       const auto save = [&] {
-        SaveRegionImage(windows, images, files, window, region, options, std::nullopt);
+        SaveRegionImage(windows, images, files, window, region, request, std::nullopt);
         return files.Find(name).has_value();
       };
       const auto check = [](bool saved) {

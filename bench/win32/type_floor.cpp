@@ -5,10 +5,10 @@
 // one at a time with SendInput as Unicode characters, each waited for until the window's thread
 // has read it (a WM_NULL sent to it once more than the messages the character makes), then prints
 // one line. It carries the tools' manifest, so it starts as DPI aware as the tools do.
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "ui/win32/windows_api.h"
 
 namespace {
 

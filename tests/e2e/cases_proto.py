@@ -1,6 +1,6 @@
-"""zonepick-proto.exe end to end: a real click on Grab, a real grab of e2e_target.exe with the
-pointer standing over it, a real drag over the picture, the coordinates file's bytes and its
-confirmation box, the crop and the exit code."""
+"""zonepick-proto end to end, beyond what every picker does (cases_pickers.py): its designed form's
+place and size, and the crop to the selection after a grab with the pointer standing over the
+test window."""
 
 import os
 
@@ -26,7 +26,7 @@ def grab_select_crop(case):
     expect_target_picture(case, picture)
     # Dragged from lower right to upper left: the file holds left top right bottom, no line end.
     tool.select((130, 100), (30, 40))
-    box = case.next_box("Zonepick")
+    box = tool.next_box()
     case.expect_bytes(coordinates, tool.coordinates())
     case.answer(box)
     # Cropped: 100 x 60 pixels of the blue quadrant at the top-left, the form's colour beyond.

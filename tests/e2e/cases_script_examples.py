@@ -1,8 +1,8 @@
 """The user guide's batch examples end to end: docs/pick-region.bat and docs/save-button.bat as they
-stand, beside zonepick.exe and zonepick-find.exe as in the package, run by Wine's cmd; the person
-grabs, selects and finishes, or aborts, or zonepick crashes, and the example reports where it
-clicked, or why it did not, with its exit code; the test window writes down the clicks, characters
-and keys it received. Wine has no PowerShell, so the guide's PowerShell examples are not run
+stand, beside the programs of zonepick and zonepick-find as in the package, run by Wine's cmd; the
+person grabs, selects and finishes, or aborts, or zonepick crashes, and the example reports where
+it clicked, or why it did not, with its exit code; the test window writes down the clicks,
+characters and keys it received. Wine has no PowerShell, so the guide's PowerShell examples are not run
 here."""
 
 import os
@@ -10,7 +10,7 @@ import shutil
 
 from tests.e2e.cases_zonepick_find_faults import small_volume
 from tests.harness.drivers import driver
-from tests.harness.target import Target, region_bytes
+from tests.harness.target import Target
 from tests.harness.wine import ROOT
 
 # A title with what a batch file could trip over: spaces, a character outside ASCII, brackets and
@@ -20,14 +20,14 @@ TITLE = "Région (à droite) & co"
 CRASH = -1073741819
 
 
-def start_example(case, temp=None, name="pick-region.bat"):
-    """The example NAME from a copy beside copies of zonepick.exe and zonepick-find.exe, with TEMP
-    (by default the case's folder) as its TEMP, where it keeps the region file (example_region); the
-    tool it starts, awaited."""
+def start_example(case, temp=None, name="pick-region.bat", picks=True):
+    """The example NAME from a copy beside copies of the programs of zonepick and zonepick-find, with
+    TEMP (by default the case's folder) as its TEMP, where it keeps the region file
+    (example_region); the tool it starts, awaited unless it PICKS nothing."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", name), case.dir)
     shutil.copy(tool.exe, case.dir)
-    shutil.copy(case.program("zonepick-find/zonepick-find.exe"), case.dir)
+    shutil.copy(driver(case, "zonepick-find").exe, case.dir)
     # Wine sets TEMP from the prefix, whatever ours is. The example is chained, not called: Wine's
     # "call" loses the exit code of "exit /b".
     wrapper = os.path.join(case.dir, "run-example.bat")
@@ -35,7 +35,8 @@ def start_example(case, temp=None, name="pick-region.bat"):
         f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0{name}"\n')
     cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
     example = case.start("example", cmd, "/c", case.windows_path(wrapper))
-    tool.await_form()
+    if picks:
+        tool.await_form()
     return example, tool
 
 
@@ -75,7 +76,7 @@ def reports_the_region(case):
     # The person's click during the grab is the last one before the example's.
     picked = len(target.clicks())
     tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 0)
     left, top = target.client().left, target.client().top
@@ -92,7 +93,7 @@ def reports_focus(case):
     target.bring_to_front()
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80), "FOCUS")
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     before = len(target.clicks())
     tool.finish()
     case.expect_exit(example, 0)
@@ -107,7 +108,7 @@ def reports_no_window(case):
     example passes its exit code on."""
     example, tool = start_example(case)
     tool.select((10, 20), (50, 80))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 2)
     expect_last_line(case, "Not clicked: zonepick-find ended with exit code 2.")
@@ -124,7 +125,7 @@ def reports_a_line_it_could_not_write(case):
     tool.grab()
     picked = len(target.clicks())
     tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     case.expect_exit(example, 7)
     found = case.windows_path(temp) + "\\zonepick-found.txt"
@@ -144,8 +145,7 @@ def ignores_an_old_region_after_a_crash(case):
     person finishes. The example deletes the old file before the pick, says how zonepick ended and
     clicks nothing."""
     target = Target(case, record_clicks=True)
-    with open(example_region(case), "wb") as f:
-        f.write(region_bytes(Target.identity()))
+    driver(case, "zonepick-find").write_region_file(path=example_region(case))
     example, tool = start_example(case)
     case.probe.terminate(tool.form, CRASH)
     case.expect_exit(example, 1)
@@ -155,25 +155,62 @@ def ignores_an_old_region_after_a_crash(case):
 
 
 def saves_with_the_button(case):
-    """docs/save-button.bat: the person picks a region of the test window as its Save button; the
-    example keeps its picture, waits until the button looks so, clicks its middle on the exact
-    pixel, types the file name and presses Enter; the window received exactly that, in that
-    order."""
-    target = Target(case, record_clicks=True)
+    """docs/save-button.bat: the person picks the test window's button as its Save button, then,
+    with the dialog the button opens, the dialog's name field; the example keeps the button's
+    picture and, in one call, waits until the button looks so, clicks its middle on the exact pixel,
+    clicks the dialog's name field, types the file name, presses Enter and waits until the dialog
+    has closed; the window and its dialog received exactly that, in that order."""
+    button = (30, 40)
+    target = Target(case, record_clicks=True, also=["save-dialog", ("button-at", "%d,%d" % button)])
     example, tool = start_example(case, name="save-button.bat")
     tool.grab()
     # What the window received during the grab comes before the example's input.
     picked = len(target.received())
-    tool.select((130, 100), (30, 40))
-    case.answer(case.next_box("Information"))
+    width, height = Target.BUTTON_SIZE
+    tool.select(button, (button[0] + width, button[1] + height))
+    case.answer(tool.next_box())
     tool.finish()
+    tool.wait_destroyed()
+    # The example clicked the button: its dialog is open for the person's second pick.
+    dialog = driver(case, "zonepick")
+    dialog.await_form()
+    shown = case.probe.wait_shown("the Save As dialog", Target.DIALOG_CLASS, since=case.mark)
+    dialog.grab(lambda _case: case.display.click(*shown.client.at(100, 50)))
+    left, top, field_width, field_height = Target.DIALOG_FIELD
+    dialog.select((left, top), (left + field_width, top + field_height))
+    case.answer(dialog.next_box())
+    dialog.finish()
     case.expect_exit(example, 0)
-    left, top = target.client().left, target.client().top
-    expect_output(case, f"Clicked the Save button at {left + 80}, {top + 70}, typed report.txt and pressed Enter.")
-    expected = ["left 80 70"] + [f"char {ord(c):04X}" for c in "report.txt"] + ["key 0D -", "char 000D"]
+    middle = (button[0] + width // 2, button[1] + height // 2)
+    client = target.client()
+    expect_output(case, f"Clicked the Save button at {client.left + middle[0]}, {client.top + middle[1]}, "
+                        "typed report.txt into the dialog and pressed Enter.")
+    expected = [f"left {middle[0]} {middle[1]}", "dialog cancelled", f"left {middle[0]} {middle[1]}"] + \
+        [f"dialog char {ord(c):04X}" for c in "report.txt"] + ["dialog saved"]
     received = target.received()[picked:]
     if received != expected:
         case.fail(f"the window received {received}, expected {expected}")
+
+
+def saves_as_in_one_call(case):
+    """docs/save-as.bat, with the region files of an earlier run: one call of zonepick-find presses
+    ctrl+s in the test window, clicks the name field of the Save As dialog that opens, types the
+    name, presses Enter and waits until the dialog has closed; the window and its dialog received
+    exactly that."""
+    target = Target(case, record_clicks=True, also=["save-dialog"])
+    find = driver(case, "zonepick-find")
+    find.write_region_file(path=os.path.join(case.dir, "zonepick-editor.txt"))
+    find.write_region_file(Target.DIALOG_FIELD, Target.dialog_identity(),
+                           path=os.path.join(case.dir, "zonepick-save-as.txt"))
+    example, _ = start_example(case, name="save-as.bat", picks=False)
+    case.expect_exit(example, 0)
+    expect_output(case, "Saved as report.txt.")
+    expected = ["key 53 ctrl", "char 0013"] + [f"dialog char {ord(c):04X}" for c in "report.txt"] + \
+        ["dialog saved"]
+    if target.received() != expected:
+        case.fail(f"the window received {target.received()}, expected {expected}")
+    if case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark) is not None:
+        case.fail("the Save As dialog is still open")
 
 
 CASES = [
@@ -184,4 +221,5 @@ CASES = [
     ("script-example-bat-abort", reports_an_abort),
     ("script-example-bat-crash", ignores_an_old_region_after_a_crash),
     ("script-example-bat-save-button", saves_with_the_button),
+    ("script-example-bat-save-as", saves_as_in_one_call),
 ]

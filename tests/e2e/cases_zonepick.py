@@ -1,32 +1,30 @@
-"""zonepick.exe end to end: a real grab of e2e_target.exe, real drags over the picture, the region
-file's bytes and the exit codes."""
+"""zonepick end to end, beyond what every picker does (cases_pickers.py): selections that rewrite the
+file, FOCUS, the arrow keys during a drag, the title dialog's count of windows, the start without an
+argument, Cancel in the error box, names outside the code page and a close while its box is open."""
 
 import os
 
 from tests.harness.deadline import Failure, wait_until
 from tests.harness.drivers import driver
-from tests.harness.target import Target, expect_target_picture
+from tests.harness.target import Target
 from tests.harness.probe import CANCEL
 
 NO_IDENTITY = b"||"
 
 
-def grab_select_and_finish(case):
+def selections_rewrite_the_file(case):
+    """Every completed selection rewrites the file, from either diagonal, and FOCUS as the title makes
+    the first line FOCUS alone (before any grab the identity is empty); the file is removed before
+    each so a stale one cannot pass."""
     region = os.path.join(case.dir, "region.txt")
-    Target(case)
     tool = driver(case, "zonepick").start(case.windows_path(region))
-    tool.grab()
-    expect_target_picture(case, tool.picture())
-    # Every completed selection rewrites the file, so one grab serves every drag; the file is
-    # removed before each so a stale one cannot pass.
     for start, end, title, first_line in [
-            ((30, 40), (130, 100), None, Target.identity()),
-            ((130, 100), (30, 40), None, Target.identity()),
+            ((30, 40), (130, 100), None, NO_IDENTITY),
             ((130, 40), (30, 100), "FOCUS", b"FOCUS")]:
         os.remove(region) if os.path.exists(region) else None
         case.say(f"drag {start} to {end}{', title ' + title if title else ''}")
         tool.select(start, end, title)
-        created = case.next_box("Information")
+        created = tool.next_box()
         case.expect_bytes(region, tool.region_bytes(first_line))
         case.answer(created)
     tool.finish()
@@ -34,23 +32,12 @@ def grab_select_and_finish(case):
     case.expect_bytes(region, tool.region_bytes(b"FOCUS"))
 
 
-def f8_refused_then_f9_aborts(case):
-    region = os.path.join(case.dir, "region.txt")
-    tool = driver(case, "zonepick").start(case.windows_path(region))
-    # Before any region is saved F8 only shows a box and the tool keeps running.
-    tool.finish()
-    box = case.next_box("Information")
-    tool.expect_running()
-    case.answer(box)
-    tool.abort()
-    tool.expect_exit(1)
-    case.expect_no_file(region)
-
-
 def without_argument(case):
+    """Its usage and then its instructions, naming no file, each in a box of its own; then the end,
+    exit code 1."""
     tool = driver(case, "zonepick").launch()
-    case.answer(case.next_box("Information"))  # the usage
-    case.answer(case.next_box("Information"))  # the instructions, naming no file
+    for _ in tool.usage_boxes():
+        case.answer(tool.next_box())
     tool.expect_exit(1)
 
 
@@ -60,7 +47,7 @@ def cancel_in_the_error_box(case):
     missing = os.path.join(case.dir, "missing")
     tool = driver(case, "zonepick").start(case.windows_path(os.path.join(missing, "region.txt")))
     tool.select()
-    box = case.next_box("Zonepick")
+    box = tool.next_error_box()
     tool.expect_running()
     case.answer(box, CANCEL)
     tool.expect_exit(1)
@@ -74,7 +61,7 @@ def writes_exactly_the_named_file(case):
         case.say(f"file {name}")
         tool = driver(case, "zonepick").start(case.windows_path(os.path.join(case.dir, name)))
         tool.select()
-        case.answer(case.next_box("Information"))
+        case.answer(tool.next_box())
         tool.finish()
         tool.expect_exit(0)
         case.expect_bytes(os.path.join(case.dir, name), tool.region_bytes(NO_IDENTITY))
@@ -89,7 +76,7 @@ def close_while_the_confirmation_is_open(case):
     region = os.path.join(case.dir, "region.txt")
     tool = driver(case, "zonepick").start(case.windows_path(region))
     tool.select()
-    case.next_box("Information")
+    tool.next_box()
     tool.request_close()
     tool.expect_exit(0)
     case.expect_bytes(region, tool.region_bytes(NO_IDENTITY))
@@ -102,11 +89,10 @@ def drag_with_the_arrow_keys(case):
     tool = driver(case, "zonepick").start(case.windows_path(region))
     x, y = tool.point(30, 40)
     case.focus(tool.form)
-    case.display.gesture("mousemove", x, y, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
-                         "key", "--delay", "100", "Right", "Right", "Right", "shift+Down", "shift+Down",
-                         "Down", "sleep", "0.5", "mouseup", 1)
+    keys = case.display.one_by_one(("key",), ["Right", "Right", "Right", "shift+Down", "shift+Down", "Down"], 0.1)
+    case.display.gesture(("mousemove", x, y), 0.3, ("mousedown", 1), 0.3, *keys, 0.5, ("mouseup", 1))
     tool.answer_title()
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     tool.expect_exit(0)
     case.expect_bytes(region, tool.region_bytes(NO_IDENTITY, 30, 40, 3, 21))
@@ -146,19 +132,18 @@ def title_dialog_counts_the_windows(case):
         except Failure as failure:
             case.fail(f"{failure}; shown: {tool.title_note(dialog)}")
     case.answer(dialog)
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     case.expect_bytes(region, tool.region_bytes(Target.identity("Viewer - report2")))
     tool.finish()
     tool.expect_exit(0)
 
 
 CASES = [
-    ("zonepick-grab-select-finish", grab_select_and_finish),
+    ("zonepick-selections-rewrite-the-file", selections_rewrite_the_file),
     ("zonepick-drag-with-arrow-keys", drag_with_the_arrow_keys),
     ("zonepick-title-dialog-counts-windows", title_dialog_counts_the_windows),
     ("zonepick-without-argument", without_argument),
     ("zonepick-error-box-cancel", cancel_in_the_error_box),
     ("zonepick-exact-file-names", writes_exactly_the_named_file),
     ("zonepick-close-during-confirmation", close_while_the_confirmation_is_open),
-    ("zonepick-f8-refused-f9-aborts", f8_refused_then_f9_aborts),
 ]

@@ -1,4 +1,4 @@
-"""zonepick-find.exe end to end, run as a script runs it: a region picked with zonepick found again
+"""zonepick-find end to end, run as a script runs it: a region picked with zonepick found again
 and clicked with real input where the test window records its clicks; two windows of one identity;
 a window that opens while it waits; a minimised window; a window covered where the click would go;
 a bad command line and a bad file. Each run's exit code and both streams are checked byte for byte,
@@ -8,20 +8,12 @@ import os
 
 from tests.harness.deadline import Stopwatch, quiet_for, wait_until
 from tests.harness.drivers import driver
-from tests.harness.finder import Finder
-from tests.harness.target import Target, region_bytes
+from tests.harness import user_guide
+from tests.harness.target import Target
 
 # Left, top, width and height: odd sizes, so that the centre rounds down, to (81, 72).
 REGION = (31, 41, 101, 63)
 CENTRE = (31 + 101 // 2, 41 + 63 // 2)
-
-
-def region_file(case, identity=None, text=None):
-    """The region file a picker would have written for the test window, or TEXT; its Windows name."""
-    path = os.path.join(case.dir, "region.txt")
-    with open(path, "wb") as f:
-        f.write(text if text is not None else region_bytes(identity or Target.identity(), *REGION))
-    return case.windows_path(path)
 
 
 def found_line(find, target):
@@ -53,10 +45,10 @@ def pick_then_click(case):
     tool = driver(case, "zonepick").start(case.windows_path(region))
     tool.grab()
     tool.select((31, 41), (132, 104))
-    case.answer(case.next_box("Information"))
+    case.answer(tool.next_box())
     tool.finish()
     tool.expect_exit(0)
-    case.expect_bytes(region, region_bytes(Target.identity(), *REGION))
+    case.expect_bytes(region, tool.region_bytes(Target.identity(), *REGION))
 
     # The person's click during the grab is the last one before zonepick-find's.
     picked = len(target.clicks())
@@ -79,8 +71,8 @@ def two_windows_of_one_identity(case):
     front, whichever that is."""
     first = Target(case, place=(100, 150, 320, 240))
     second = Target(case, place=(500, 400, 320, 240))
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     find.run(region).expect(3, err=find.several_windows(2, Target.identity()))
     for target in (second, first):
         target.bring_to_front()
@@ -90,8 +82,8 @@ def two_windows_of_one_identity(case):
 def waits_for_the_window(case):
     """Without a window, --wait looks until its time is up; a window that opens 2 s into the wait
     is found as soon as it shows, long before the wait is over."""
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     watch = Stopwatch()
     find.run("--wait", "1", region).expect(2, err=find.no_window(Target.identity(), 1000))
     if watch.seconds() < 1:
@@ -107,9 +99,9 @@ def minimised_window(case):
     """A minimised window is found, but it has no place on the screen to give: refused unless
     --activate restores it, and then the line is where the restored window is."""
     target = Target(case, record_clicks=True)
-    region = region_file(case)
-    target.minimise()
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    target.minimise()
     find.run(region).expect(5, err=find.minimised())
     if not target.now().minimised:
         case.fail("the window was restored without --activate")
@@ -126,8 +118,8 @@ def covered_centre(case):
     nothing receives it; once that window has closed, the click lands."""
     target = Target(case, record_clicks=True)
     cover = Target(case, "Always on top", place=(350, 250, 100, 100), record_clicks=True, topmost=True)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     client = target.client()
     find.run("--click", region).expect(
         5, err=find.covered(client.left + CENTRE[0], client.top + CENTRE[1], "Always on top"))
@@ -139,14 +131,32 @@ def covered_centre(case):
     expect_clicks(case, target, [("left", *CENTRE)])
 
 
-def bad_input(case):
-    """The usage for --help and /?; a wrong option and a wrong file each end with exit code 4 and
-    one line on standard error that says what is wrong, and nothing is clicked."""
+def usage(case):
+    """--help and /? print the same usage, each line ended by CR LF, starting with the command line
+    the user guide shows; every option it lists is in the guide's table of options, and every
+    option the table lists is in the usage."""
     find = driver(case, "zonepick-find")
-    find.run("--help").expect(0, Finder.USAGE)
-    find.run("/?").expect(0, Finder.USAGE)
+    usage = find.usage()
+    find.run("/?").expect(0, usage)
+    if not usage.endswith(b"\r\n") or b"\n" in usage.replace(b"\r\n", b""):
+        case.fail(f"the usage has lines not ended by CR LF: {usage!r}")
+    first = usage.split(b"\r\n", 1)[0].decode("cp1252")
+    if first != f"Usage: {user_guide.finder_command_line()}":
+        case.fail(f"the usage starts '{first}', and the guide shows '{user_guide.finder_command_line()}'")
+    listed, documented = find.usage_options(usage), user_guide.finder_options()
+    problems = [f"{words} {', '.join(sorted(names))}" for words, names in [
+        ("the usage lists, and the guide's table of options lacks,", listed - documented),
+        ("the guide's table of options lists, and the usage lacks,", documented - listed)] if names]
+    if problems:
+        case.fail("; ".join(problems))
+
+
+def bad_input(case):
+    """A wrong option and a wrong file each end with exit code 4 and one line on standard error
+    that says what is wrong, and nothing is clicked."""
+    find = driver(case, "zonepick-find")
     target = Target(case, record_clicks=True)
-    region = region_file(case, text=Target.identity() + b"\r\n1\r\n31\r\n41\r\nx\r\n63\r\n")
+    region = find.write_region_file(text=Target.identity() + b"\r\n1\r\n31\r\n41\r\nx\r\n63\r\n")
     find.run("--click", "--bogus", region).expect(4, err=find.bad_command_line("there is no option --bogus"))
     find.run("--click", region).expect(
         4, err=find.not_a_region_file(region, 5, '"x" is no whole number (the width)'))
@@ -159,5 +169,6 @@ CASES = [
     ("zonepick-find-wait", waits_for_the_window),
     ("zonepick-find-minimised", minimised_window),
     ("zonepick-find-covered", covered_centre),
+    ("zonepick-find-usage", usage),
     ("zonepick-find-bad-input", bad_input),
 ]

@@ -1,4 +1,4 @@
-"""zonepick-find.exe end to end where a script could once be told more than happened: a malformed
+"""zonepick-find end to end where a script could once be told more than happened: a malformed
 value, a line that could not be written, a click on a window that waits for its box, a file that
 names no window, a file saved with a byte order mark, a click kind given apart. Each run's exit code
 and both streams are checked byte for byte, and the clicks where the target wrote them down."""
@@ -9,7 +9,7 @@ import subprocess
 from tests.harness.deadline import Failure, Stopwatch
 from tests.harness.drivers import driver
 from tests.harness.target import Target, region_bytes
-from tests.e2e.cases_zonepick_find import CENTRE, REGION, expect_clicks, found_line, region_file
+from tests.e2e.cases_zonepick_find import CENTRE, REGION, expect_clicks, found_line
 
 
 def malformed_values(case):
@@ -17,8 +17,8 @@ def malformed_values(case):
     before any window is looked for or clicked: a wait no number parser reads whole, and a click
     kind given as an argument of its own."""
     target = Target(case, record_clicks=True)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     for wait in ("1..", "1.2.3"):
         find.run("--click", "--wait", wait, region).expect(4, err=find.bad_command_line(
             f'--wait takes seconds, at most 86400, such as 5 or 0.5, not "{wait}"'))
@@ -46,8 +46,8 @@ def unwritable_output(case):
     and clicked as asked, but the line never arrives, and exit code 7 with a line on standard error
     says so instead of the 0 that promises the line."""
     target = Target(case, record_clicks=True)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     read_only = os.path.join(case.dir, "read-only.txt")
     open(read_only, "wb").close()
     with open(read_only, "rb") as output:
@@ -64,7 +64,7 @@ def waiting_for_its_box(case):
     click is refused with exit code 5, naming the box, and nothing is clicked."""
     target = Target(case, record_clicks=True, box="Save As")
     find = driver(case, "zonepick-find")
-    find.run("--click", region_file(case)).expect(5, err=find.waiting_for_box("Save As"))
+    find.run("--click", find.write_region_file(REGION)).expect(5, err=find.waiting_for_box("Save As"))
     expect_clicks(case, target, [])
 
 
@@ -74,7 +74,7 @@ def names_no_window(case):
     Target(case)
     find = driver(case, "zonepick-find")
     watch = Stopwatch()
-    find.run("--wait", "30", region_file(case, identity=b"||")).expect(2, err=find.names_no_window())
+    find.run("--wait", "30", find.write_region_file(REGION, identity=b"||")).expect(2, err=find.names_no_window())
     if watch.seconds() > 10:
         case.fail(f"it looked for {watch.seconds():.0f} s before it said so")
 
@@ -87,7 +87,7 @@ def byte_order_mark(case):
     find = driver(case, "zonepick-find")
     text = region_bytes(Target.identity(), *REGION)
     for encoding, written in (("UTF-8", b"\xEF\xBB\xBF" + text), ("UTF-16", text.decode("cp1252").encode("utf-16"))):
-        region = region_file(case, text=written)
+        region = find.write_region_file(text=written)
         find.run(region).expect(4, err=find.byte_order_mark(region, encoding))
 
 

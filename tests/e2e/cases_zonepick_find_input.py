@@ -4,20 +4,11 @@ point outside the region refused; characters outside the code page typed as them
 and Ctrl+A; and a window that the target opens in front while it is typed into, after which nothing
 more is typed."""
 
-import os
-
 from tests.harness.drivers import driver
-from tests.harness.target import Target, region_bytes
+from tests.harness.target import Target
 
 # Left, top, width and height: odd sizes, so that percent rounds down.
 REGION = (31, 41, 101, 63)
-
-
-def region_file(case):
-    path = os.path.join(case.dir, "region.txt")
-    with open(path, "wb") as f:
-        f.write(region_bytes(Target.identity(), *REGION))
-    return case.windows_path(path)
 
 
 def expect_received(case, target, expected):
@@ -31,8 +22,8 @@ def clicks_the_point(case):
     prints it as %cx %cy; the region's last pixel is in it, the one past it is refused (exit 4) and
     nothing is clicked."""
     target = Target(case, record_clicks=True)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     client = target.client()
     points = [("5,12", 5, 12), ("10%,50%", 10, 31), ("100,62", 100, 62)]
     for at, x, y in points:
@@ -50,8 +41,8 @@ def types_characters_and_keys(case):
     16 bits are not in the same way) arrive as themselves, then Enter and Ctrl+A as keys with their
     modifiers held, each written down in the order it arrived."""
     target = Target(case, record_clicks=True)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     client = target.client()
     find.run("--click", "--at", "2,3", "--type", "é\u03b1\u20ac\U0001F600", "--key", "enter", "--key", "ctrl+a",
              region).expect(0, find.line(client.left + REGION[0], client.top + REGION[1], *REGION[2:]))
@@ -63,8 +54,8 @@ def stops_when_another_window_takes_the_front(case):
     """The target opens a window of its own in front once it read three characters: typing stops
     there (exit 5) and says so with the count; nothing reaches the window in front."""
     target = Target(case, record_clicks=True, front_after=3)
-    region = region_file(case)
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
     find.run("--type", "abcdef", "--key", "enter", region).expect(
         5, err=find.typing_stopped(3, 0, Target.FRONT_TITLE))
     expect_received(case, target, ["char 0061", "char 0062", "char 0063"])

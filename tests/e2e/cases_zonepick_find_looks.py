@@ -1,4 +1,4 @@
-"""zonepick-find.exe's looks at the region end to end: a picture saved of it, waited for later with
+"""zonepick-find's looks at the region end to end: a picture saved of it, waited for later with
 --until-looks while the test window's region turns that colour 2 s after its start; --until-still
 on a region that flickers for 2 s; --until-changes; a wait that runs out with exit code 6 and the
 last look saved; a covered region that is not saved. The pictures it writes are read back here,
@@ -9,18 +9,11 @@ import struct
 
 from tests.harness.deadline import Stopwatch
 from tests.harness.drivers import driver
-from tests.harness.target import Target, region_bytes
+from tests.harness.target import Target
 
 # Inside the top-left quadrant, the one that changes; odd sizes, so a row of the BMP has padding.
 REGION = (21, 30, 61, 45)
 BLUE = Target.QUADRANTS[(20, 20)]
-
-
-def region_file(case):
-    path = os.path.join(case.dir, "region.txt")
-    with open(path, "wb") as f:
-        f.write(region_bytes(Target.identity(), *REGION))
-    return case.windows_path(path)
 
 
 def found_line(find, target):
@@ -58,9 +51,9 @@ def until_looks_after_a_turn(case):
     whose region turns 2 s after its start, is waited for until it looks like that picture. A window
     whose region never turns ends a wait of 1 s with 6, and the last look it saves is the blue one."""
     turned = Target(case, look=("turns-after", 0))
-    region = region_file(case)
-    reference = os.path.join(case.dir, "ref.png")
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    reference = os.path.join(case.dir, "ref.png")
     find.run("--save-image", case.windows_path(reference), region).expect(0, found_line(find, turned))
     with open(reference, "rb") as f:
         if f.read(8) != b"\x89PNG\r\n\x1a\n":
@@ -92,9 +85,9 @@ def until_still(case):
     flicker, and the picture saved is the still one."""
     watch = Stopwatch()
     target = Target(case, look=("flickers-until", 2000))
-    region = region_file(case)
-    still = os.path.join(case.dir, "still.bmp")
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    still = os.path.join(case.dir, "still.bmp")
     find.run("--wait", "10", "--until-still", "500", "--save-image", case.windows_path(still),
              region).expect(0, found_line(find, target))
     if watch.seconds() < 2.5:
@@ -106,9 +99,9 @@ def until_changes(case):
     """--until-changes ends at the first look that differs from the first one: the turned one; a
     region that does not change in the time given ends with 6."""
     target = Target(case, look=("turns-after", 2000))
-    region = region_file(case)
-    changed = os.path.join(case.dir, "changed.bmp")
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    changed = os.path.join(case.dir, "changed.bmp")
     find.run("--wait", "10", "--until-changes", "--save-image", case.windows_path(changed),
              region).expect(0, found_line(find, target))
     expect_colour(case, changed, Target.TURNED)
@@ -121,9 +114,9 @@ def covered_region_is_not_saved(case):
     picture is saved."""
     target = Target(case)
     cover = Target(case, "Always on top", place=(310, 220, 100, 100), topmost=True)
-    region = region_file(case)
-    saved = os.path.join(case.dir, "look.bmp")
     find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    saved = os.path.join(case.dir, "look.bmp")
     find.run("--save-image", case.windows_path(saved), region).expect(
         5, err=find.error('another window covers the region: "Always on top" (--activate brings it to the front); '
                           "nothing was saved"))

@@ -1,35 +1,10 @@
-"""zonepick-label.exe end to end: a real left click on its yellow label, the grab and the blink, a
-real drag, the "<argument>.cfg" file's bytes, a close to finish (exit code 0) and a right click on
-the label to abort (exit code 1)."""
+"""zonepick-label end to end, beyond what every picker does (cases_pickers.py): a press on its label
+released over the picture, and a right click on the label during the blink after a grab."""
 
 import os
 
 from tests.harness.deadline import Stopwatch, quiet_for
 from tests.harness.drivers import driver
-from tests.harness.target import Target, expect_target_picture
-
-
-def grab_select_and_close(case):
-    region = os.path.join(case.dir, "region")
-    Target(case)
-    tool = driver(case, "zonepick-label").start(case.windows_path(region))
-    tool.grab()
-    expect_target_picture(case, tool.picture())
-    tool.select()
-    box = case.next_box("Zonepick")
-    case.expect_bytes(region + ".cfg", tool.region_bytes(Target.identity()))
-    case.expect_no_file(region)
-    case.answer(box)
-    tool.finish()
-    tool.expect_exit(0)
-
-
-def right_click_aborts(case):
-    region = os.path.join(case.dir, "region")
-    tool = driver(case, "zonepick-label").start(case.windows_path(region))
-    tool.abort()
-    tool.expect_exit(1)
-    case.expect_no_file(region + ".cfg")
 
 
 def press_on_label_release_over_picture(case):
@@ -41,10 +16,10 @@ def press_on_label_release_over_picture(case):
     if quiet_for(1, lambda: not tool.form_shown()):
         case.fail("the form hid for a grab")
     tool.finish()
-    case.answer(case.next_box("Zonepick"))  # "Please select a region."
+    case.answer(tool.next_box())  # "Please select a region."
     tool.abort()
     tool.expect_exit(1)
-    case.expect_no_file(region + ".cfg")
+    case.expect_no_file(tool.written_name(region))
 
 
 def abort_during_the_blink(case):
@@ -59,12 +34,10 @@ def abort_during_the_blink(case):
     # A second grab would have kept it running for its 5 s wait.
     if watch.seconds() >= 4:
         case.fail(f"the tool ran on for {watch.seconds():.1f} s after the abort")
-    case.expect_no_file(region + ".cfg")
+    case.expect_no_file(tool.written_name(region))
 
 
 CASES = [
-    ("zonepick-label-grab-select-close", grab_select_and_close),
-    ("zonepick-label-right-click-aborts", right_click_aborts),
     ("zonepick-label-press-label-release-picture", press_on_label_release_over_picture),
     ("zonepick-label-abort-during-blink", abort_during_the_blink),
 ]

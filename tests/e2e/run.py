@@ -3,8 +3,9 @@
 files given. Starts its own display and prefix. E2E_ONLY=REGEX runs only the cases whose names
 match. Last line: "e2e: N passed, N failed"; the exit code is non-zero when any failed.
 
-A case file lists its cases in CASES, as (name, function) pairs; each function takes the Case
-(tests/harness/case.py) and drives the tools through their drivers (tests/harness/drivers.py)."""
+A case file lists its cases in CASES, as (name, function, arguments...): each function takes the
+Case (tests/harness/case.py) and the arguments, and drives the tools through their drivers
+(tests/harness/drivers.py)."""
 
 import glob
 import importlib.util
@@ -36,8 +37,8 @@ def main(arguments):
     try:
         with Environment(say=say) as environment, \
                 Suite("e2e", environment, only=os.environ.get("E2E_ONLY")) as suite:
-            for name, function in cases:
-                suite.run(name, function)
+            for name, function, *arguments in cases:
+                suite.run(name, function, *arguments)
             return 0 if suite.summary() else 1
     except Failure as failure:
         say(f"e2e: {failure}")

@@ -1,5 +1,7 @@
 // e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
 //                 [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] [--front-after N]
+//                 [--turns-on-click] [--front-on-click] [--save-dialog] [--button-at X,Y]
+//                 [--loading-for MS] [--paint-after MS] [--round]
 //                 TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
@@ -28,8 +30,22 @@
 // characters arrived it opens a window of its own in front, as a program that opens a box while a
 // script types; what that window receives goes to the file as "front char XXXX" and
 // "front key XX MODIFIERS".
-#include <windows.h>
-// After <windows.h>, which it builds on.
+// --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, as a
+// program whose face changes the moment it is clicked; --front-on-click opens the window of its
+// own in front at the click instead. --save-dialog makes ctrl+s and a left click on the button of
+// --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog, owned by the window,
+// which it disables meanwhile, with a white name field at (10, 10) of its client area, 200 x 24),
+// which takes the characters typed and closes at enter or esc: the file gets "dialog char XXXX" for
+// each and "dialog saved" (enter) or "dialog cancelled" (esc) at the end.
+// --button-at X,Y draws a button (60 x 24: a black frame, grey inside, three black bars) with its
+// top-left corner at (X, Y) of the client area, the one thing of its look in the window; a test
+// starts it at another place each time. --loading-for MS shows a "loading" mark (40 x 12, black and
+// white squares of 4 pixels) at (10, 10) for MS ms after the start, then the quadrant again.
+// --paint-after MS shows the window, then keeps its thread busy for MS ms before it paints at all,
+// as a program slow to draw its first look. --round gives the window the shape of the ellipse in
+// its outer rectangle, with nothing of it outside that shape.
+#include "ui/win32/windows_api.h"
+// After the Windows headers, which it builds on.
 #include <shellapi.h>
 
 #include <cstdio>
@@ -53,6 +69,14 @@ std::wstring clicks_file;
 const wchar_t kFrontClassName[] = L"ZonepickE2EFront";
 int front_after = -1;
 int characters = 0;
+bool turns_on_click = false;
+bool front_on_click = false;
+bool save_dialog = false;
+bool has_button = false;
+POINT button_at = {0, 0};
+DWORD loading_for_ms = 0;
+bool loading = false;
+constexpr UINT_PTR kLoadingTimer = 2;
 
 // Quadrant colours, left to right then top to bottom; the scripts read them back as RRGGBB.
 const COLORREF kTopLeft = RGB(0, 0, 255);
@@ -70,8 +94,11 @@ BYTE shade = 0;
 constexpr UINT_PTR kLookTimer = 1;
 const COLORREF kTurned = RGB(255, 0, 255);
 
+bool clicked = false;
+
 COLORREF TopLeftColour() {
   if (look == Look::Turns && !look_changing) return kTurned;
+  if (turns_on_click && clicked) return kTurned;
   if (look == Look::Flickers && look_changing) return RGB(0, 0, shade);
   return kTopLeft;
 }
@@ -115,6 +142,23 @@ void PaintQuadrants(HWND window) {
   FillSolid(dc, mid_x, 0, client.right, mid_y, kTopRight);
   FillSolid(dc, 0, mid_y, mid_x, client.bottom, kBottomLeft);
   FillSolid(dc, mid_x, mid_y, client.right, client.bottom, kBottomRight);
+  if (has_button) {
+    const int x = button_at.x;
+    const int y = button_at.y;
+    FillSolid(dc, x, y, x + 60, y + 24, RGB(0, 0, 0));
+    FillSolid(dc, x + 2, y + 2, x + 58, y + 22, RGB(192, 192, 192));
+    for (int bar = 0; bar < 3; ++bar) {
+      FillSolid(dc, x + 14 + bar * 12, y + 7, x + 20 + bar * 12, y + 17, RGB(0, 0, 0));
+    }
+  }
+  if (loading) {
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        FillSolid(dc, 10 + column * 4, 10 + row * 4, 14 + column * 4, 14 + row * 4,
+                  (row + column) % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+      }
+    }
+  }
   EndPaint(window, &paint);
 }
 
@@ -174,6 +218,72 @@ bool RecordKeyboard(const char* prefix, UINT message, WPARAM w_param) {
   return false;
 }
 
+bool OnButton(LPARAM l_param) {
+  const int x = short(LOWORD(l_param));
+  const int y = short(HIWORD(l_param));
+  return has_button && x >= button_at.x && x < button_at.x + 60 && y >= button_at.y &&
+         y < button_at.y + 24;
+}
+
+// --- The Save As dialog of --save-dialog
+const wchar_t kDialogClassName[] = L"ZonepickE2EDialog";
+std::wstring dialog_text;
+
+LRESULT CALLBACK DialogProc(HWND dialog, UINT message, WPARAM w_param, LPARAM l_param) {
+  switch (message) {
+    case WM_CHAR:
+      if (w_param == VK_RETURN || w_param == VK_ESCAPE) {
+        RecordLine(w_param == VK_RETURN ? "dialog saved" : "dialog cancelled");
+        // The owner takes its input again before the dialog goes, as a modal dialog's owner does.
+        EnableWindow(GetWindow(dialog, GW_OWNER), TRUE);
+        DestroyWindow(dialog);
+        return 0;
+      }
+      RecordLine("dialog char " + Hex(unsigned(w_param), 4));
+      dialog_text += wchar_t(w_param);
+      InvalidateRect(dialog, nullptr, FALSE);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(dialog, &paint);
+      RECT client;
+      GetClientRect(dialog, &client);
+      FillSolid(dc, 0, 0, client.right, client.bottom, RGB(212, 208, 200));
+      FillSolid(dc, 10, 10, 210, 34, RGB(255, 255, 255));
+      SetBkMode(dc, TRANSPARENT);
+      TextOutW(dc, 14, 14, dialog_text.c_str(), int(dialog_text.size()));
+      EndPaint(dialog, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return DefWindowProcW(dialog, message, w_param, l_param);
+}
+
+void OpenSaveDialog(HWND owner) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW dialog_class = {};
+  dialog_class.lpfnWndProc = DialogProc;
+  dialog_class.hInstance = instance;
+  dialog_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  dialog_class.lpszClassName = kDialogClassName;
+  RegisterClassW(&dialog_class);
+  RECT place;
+  GetWindowRect(owner, &place);
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  RECT outer = {0, 0, 260, 100};
+  AdjustWindowRect(&outer, style, FALSE);
+  dialog_text.clear();
+  const HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, kDialogClassName, L"Save As", style,
+                                      place.left + 60, place.top + 60, outer.right - outer.left,
+                                      outer.bottom - outer.top, owner, nullptr, instance, nullptr);
+  EnableWindow(owner, FALSE);
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  SetForegroundWindow(dialog);
+}
+// --- end of the dialog
+
 LRESULT CALLBACK FrontProc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
   RecordKeyboard("front ", message, w_param);
   return DefWindowProcW(window, message, w_param, l_param);
@@ -203,11 +313,22 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
     if ((message == WM_CHAR || message == WM_SYSCHAR) && ++characters == front_after) {
       OpenFrontWindow(window);
     }
+    if (save_dialog && message == WM_KEYDOWN && w_param == 'S' && GetKeyState(VK_CONTROL) < 0) {
+      OpenSaveDialog(window);
+    }
     return DefWindowProcW(window, message, w_param, l_param);
   }
   switch (message) {
     case WM_LBUTTONDOWN:
       RecordClick("left", l_param);
+      if (front_on_click) OpenFrontWindow(window);
+      if (save_dialog && OnButton(l_param)) OpenSaveDialog(window);
+      if (turns_on_click && !clicked) {
+        clicked = true;
+        // Drawn before the click is done with, so that no later look sees the old face.
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+      }
       break;
     case WM_RBUTTONDOWN:
       RecordClick("right", l_param);
@@ -220,6 +341,11 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_
       break;
     case WM_TIMER:
       if (w_param == kLookTimer) LookTimer(window);
+      if (w_param == kLoadingTimer) {
+        loading = false;
+        KillTimer(window, kLoadingTimer);
+        InvalidateRect(window, nullptr, FALSE);
+      }
       return 0;
     case WM_PAINT:
       PaintQuadrants(window);
@@ -262,7 +388,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::wstring> arguments = Arguments();
   bool topmost = false;
   bool busy = false;
+  bool round = false;
+  DWORD paint_after_ms = 0;
   std::wstring box_title;
+  const auto Flag = [&](const std::wstring& name) -> bool* {
+    const std::pair<const wchar_t*, bool*> flags[] = {{L"--topmost", &topmost},
+                                                      {L"--busy", &busy},
+                                                      {L"--turns-on-click", &turns_on_click},
+                                                      {L"--front-on-click", &front_on_click},
+                                                      {L"--save-dialog", &save_dialog},
+                                                      {L"--round", &round}};
+    for (const auto& flag : flags) {
+      if (name == flag.first) return flag.second;
+    }
+    return nullptr;
+  };
   for (;;) {
     if (arguments.size() > 1 && arguments[0] == L"--when-active") {
       when_active = arguments[1] == L"hang"       ? WhenActive::Hang
@@ -278,8 +418,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       look_at_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
     } else if (arguments.size() > 1 && arguments[0] == L"--front-after") {
       front_after = int(std::wcstol(arguments[1].c_str(), nullptr, 10));
-    } else if (!arguments.empty() && (arguments[0] == L"--topmost" || arguments[0] == L"--busy")) {
-      (arguments[0] == L"--topmost" ? topmost : busy) = true;
+    } else if (arguments.size() > 1 && arguments[0] == L"--button-at") {
+      has_button = true;
+      wchar_t* comma = nullptr;
+      button_at.x = std::wcstol(arguments[1].c_str(), &comma, 10);
+      button_at.y = *comma == L',' ? std::wcstol(comma + 1, nullptr, 10) : 0;
+    } else if (arguments.size() > 1 && arguments[0] == L"--loading-for") {
+      loading_for_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
+      loading = true;
+    } else if (arguments.size() > 1 && arguments[0] == L"--paint-after") {
+      paint_after_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
+    } else if (!arguments.empty() && Flag(arguments[0])) {
+      *Flag(arguments[0]) = true;
       arguments.erase(arguments.begin());
       continue;
     } else {
@@ -291,7 +441,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MessageBoxW(nullptr,
                 L"usage: e2e_target [--when-active hang|minimise|close] [--record-clicks FILE] "
                 L"[--topmost] [--busy] [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] "
-                L"[--front-after N] TITLE LEFT TOP WIDTH HEIGHT",
+                L"[--front-after N] [--turns-on-click] [--front-on-click] [--save-dialog] "
+                L"[--button-at X,Y] [--loading-for MS] [--paint-after MS] [--round] "
+                L"TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;
   }
@@ -324,10 +476,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   StartLook(window);
+  if (loading) SetTimer(window, kLoadingTimer, loading_for_ms, nullptr);
+  if (round) {
+    // The system owns the region once it is set.
+    SetWindowRgn(window,
+                 CreateEllipticRgn(0, 0, outer.right - outer.left, outer.bottom - outer.top), TRUE);
+  }
   // One that closes once activated is shown without activation: it is a later activation, a
   // script's, that closes it.
   const bool inactive = busy || when_active == WhenActive::Close;
   ShowWindow(window, inactive ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
+  if (paint_after_ms > 0) {
+    // Shown, but nothing of it drawn until its thread comes to its messages.
+    Sleep(paint_after_ms);
+  }
   UpdateWindow(window);
   if (!box_title.empty()) {
     // What a modal dialog does to its owner, without the dialog's own loop: this one goes on.

@@ -11,7 +11,6 @@
 // set or read.
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "ui/win32/handles.h"
+#include "ui/win32/windows_api.h"
 
 namespace {
 

@@ -194,6 +194,18 @@ class Case:
         except Failure:
             raise Failure("pixels: " + "; ".join(wrong))
 
+    def wait_painted(self, window, what):
+        """Until every static text of WINDOW shows more than one colour: a window is shown, and its
+        texts set, a moment before they are painted."""
+        def painted():
+            shown = self.probe.now(window)
+            if shown is None:
+                raise Failure(f"{what} went before it was painted")
+            statics = [place for name, place in shown.children if name.lower() == "static"]
+            screen = self.display.grab_screen()
+            return statics and all(len(screen.colours(place)) > 1 for place in statics)
+        wait_until(f"{what} painted", painted)
+
     def expect_bytes(self, path, expected):
         if not os.path.isfile(path):
             raise Failure(f"no file {path}")

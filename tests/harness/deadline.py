@@ -1,9 +1,11 @@
-"""The only place that waits for something to happen or for a time to run out.
+"""The only place that waits: for something to happen, for a time to run out, or for a pause
+between the inputs of one gesture.
 
 A step that waits says what it waits for; when the time runs out the case fails with those words.
 ZP_TIMEOUT changes the default limit (seconds) for a slow machine."""
 
 import os
+import threading
 import time
 
 DEFAULT_SECONDS = float(os.environ.get("ZP_TIMEOUT", "30"))
@@ -39,6 +41,20 @@ def quiet_for(seconds, check=None):
                 return value
         time.sleep(STEP_SECONDS)
     return None
+
+
+def pause(seconds):
+    """A person's pause between two inputs of one gesture, so that the program takes what follows
+    as a message of its own: never a wait for the program, which wait_until is for."""
+    time.sleep(seconds)
+
+
+def after(seconds, action):
+    """Runs ACTION once SECONDS have passed, beside the caller (a fault that must strike a moment
+    after an input); join() the timer returned to know it has."""
+    timer = threading.Timer(seconds, action)
+    timer.start()
+    return timer
 
 
 class Stopwatch:

@@ -8,10 +8,12 @@ on this single-screen display."""
 import os
 import subprocess
 
-from .deadline import Failure, wait_until
+from .deadline import Failure, pause, wait_until
 
 # A pause between the steps of one gesture, so that Wine sees each as a message of its own.
-GESTURE_STEP = "0.15"
+GESTURE_STEP = 0.15
+# Between two keys or two characters a person types.
+KEY_STEP = 0.05
 
 
 class Display:
@@ -88,35 +90,51 @@ class Display:
         """The X window that has the input focus."""
         return int(self.xdotool("getwindowfocus", "-f").strip() or 0)
 
+    def gesture(self, *steps):
+        """Input as a person gives it: each tuple an xdotool chain sent at once (("mousemove", x, y,
+        "click", 3)), each number a pause of that many seconds before the next."""
+        for step in steps:
+            if isinstance(step, tuple):
+                self.xdotool(*step)
+            elif isinstance(step, (int, float)):
+                pause(step)
+            else:
+                raise TypeError(f"a gesture's step is a tuple of xdotool words or a pause in seconds, not {step!r}")
+
+    @staticmethod
+    def one_by_one(command, items, step=KEY_STEP):
+        """The steps that give COMMAND (a tuple: ("key",)) each of ITEMS in turn, STEP seconds apart,
+        as a person presses keys or types characters."""
+        steps = []
+        for item in items:
+            steps += [step] * bool(steps) + [(*command, item)]
+        return steps
+
     def move(self, x, y):
-        self.xdotool("mousemove", x, y, "sleep", GESTURE_STEP)
+        self.gesture(("mousemove", x, y), GESTURE_STEP)
 
     def keys_to(self, window, point, *keys):
         """Keys for the X window WINDOW, which gets the input focus first, as a window a person
         clicks would, with the pointer at POINT over it."""
-        self.xdotool("windowfocus", window, "mousemove", *point, "sleep", GESTURE_STEP,
-                     "key", "--delay", "50", *keys)
+        self.gesture(("windowfocus", window, "mousemove", *point), GESTURE_STEP,
+                     *self.one_by_one(("key",), keys))
 
     def type_to(self, window, point, text):
-        self.xdotool("windowfocus", window, "mousemove", *point, "sleep", GESTURE_STEP,
-                     "type", "--delay", "50", text)
+        self.gesture(("windowfocus", window, "mousemove", *point), GESTURE_STEP,
+                     *self.one_by_one(("type", "--"), text))
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", x, y, "sleep", GESTURE_STEP, "click", button)
-
-    def gesture(self, *steps):
-        """A chain of xdotool steps as one command, e.g. ("mousemove", x, y, "click", 3)."""
-        self.xdotool(*steps)
+        self.gesture(("mousemove", x, y), GESTURE_STEP, ("click", button))
 
     def press_and_move(self, start, end):
         """The left button pressed at START and moved by way of the middle to END, held there."""
         (x1, y1), (x2, y2) = start, end
-        self.xdotool("mousemove", x1, y1, "sleep", GESTURE_STEP, "mousedown", 1, "sleep", GESTURE_STEP,
-                     "mousemove", (x1 + x2) // 2, (y1 + y2) // 2, "sleep", GESTURE_STEP,
-                     "mousemove", x2, y2, "sleep", GESTURE_STEP)
+        self.gesture(("mousemove", x1, y1), GESTURE_STEP, ("mousedown", 1), GESTURE_STEP,
+                     ("mousemove", (x1 + x2) // 2, (y1 + y2) // 2), GESTURE_STEP, ("mousemove", x2, y2),
+                     GESTURE_STEP)
 
     def release(self):
-        self.xdotool("mouseup", 1, "sleep", GESTURE_STEP)
+        self.gesture(("mouseup", 1), GESTURE_STEP)
 
     def drag(self, start, end):
         self.press_and_move(start, end)
@@ -161,6 +179,15 @@ class Screen:
             raise Failure("a screenshot ImageMagick did not give as 8-bit PPM")
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = ppm[at + 1:]
+
+    def colours(self, rect):
+        """The set of colours (RRGGBB) inside RECT, a rectangle of the screen."""
+        found = set()
+        left, right = max(rect.left, 0), min(rect.right, self.width)
+        for y in range(max(rect.top, 0), min(rect.bottom, self.height)):
+            row = self.pixels[(y * self.width + left) * 3:(y * self.width + right) * 3]
+            found.update(row[at:at + 3].hex().upper() for at in range(0, len(row), 3))
+        return found
 
     def colour(self, x, y):
         """RRGGBB at (x, y)."""

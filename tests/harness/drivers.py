@@ -26,9 +26,9 @@ class Tool:
     """What every tool shares: its program, its form (a ZonepickForm) and the picture on it."""
 
     form_caption = "Zonepick"
-    box_caption = "Zonepick"   # of its own boxes; error boxes always show the application's title
+    box_caption = "Zonepick"   # of its own boxes
+    error_caption = "Zonepick"  # of its error boxes: always the application's title
     title_caption = None       # of the dialog that asks for the window's title before a save
-    console = False
     # The editions select on their red form before any grab; the proto's picture takes the mouse
     # only once a grab has filled it.
     grabs_before_selecting = False
@@ -46,7 +46,7 @@ class Tool:
         self.case = case
         self.name = entry["name"]
         self.writes = entry["writes"]
-        self.exe = case.program(f"{self.name}/{self.name}.exe")
+        self.exe = case.program(tool_list.program(self.name))
         self.process = None
         self.form = None
 
@@ -96,6 +96,11 @@ class Tool:
     def expect_running(self):
         self.case.expect_running(self.process, f"{self.name} ended")
 
+    def wait_destroyed(self):
+        """Its form destroyed, as the window watcher saw it once the process had ended: the boxes it
+        showed went with it, so every line the watcher gives about them has been read."""
+        self.case.probe.wait_destroyed(f"the form of {self.name}", self.form)
+
     def finish(self):
         """Closes the form as a person does from the keyboard, Alt+F4; returns how, as the
         reliability table names the ending."""
@@ -118,6 +123,15 @@ class Tool:
     def inputs_at_box(self, box):
         """What finishes or aborts the tool, given while BOX is open over its form; a tool whose
         only ways out are its form's close box and its end gives nothing."""
+
+    # --- its boxes as they show
+
+    def next_box(self):
+        """Its next box of its own (a confirmation, a notice, a refusal), once it shows."""
+        return self.case.next_box(self.box_caption)
+
+    def next_error_box(self):
+        return self.case.next_box(self.error_caption)
 
     # --- the form
 
@@ -173,9 +187,9 @@ class Tool:
         """A press on the control along the bottom of the form, moved over the picture and let go
         there: neither a click on that control nor a selection."""
         below = self.shown_form().child(self.bottom_control).middle()
-        self.case.display.gesture("mousemove", *below, "sleep", "0.3", "mousedown", 1, "sleep", "0.3",
-                                  "mousemove", *self.point(100, 100), "sleep", "0.3",
-                                  "mousemove", *self.point(200, 150), "sleep", "0.3", "mouseup", 1)
+        self.case.display.gesture(("mousemove", *below), 0.3, ("mousedown", 1), 0.3,
+                                  ("mousemove", *self.point(100, 100)), 0.3,
+                                  ("mousemove", *self.point(200, 150)), 0.3, ("mouseup", 1))
 
     def wait_hidden_for_grab(self):
         self.case.probe.wait_gone(f"the form of {self.name} hiding for the grab", self.form)
@@ -217,7 +231,7 @@ class Tool:
         raise NotImplementedError
 
     def error_box(self, shown, reason):
-        return (f'Zonepick: Cannot write file "{shown}": {reason}.\\n\\n'
+        return (f'{self.error_caption}: Cannot write file "{shown}": {reason}.\\n\\n'
                 "Choose OK to carry on, or Cancel to end the program." + OK_CANCEL)
 
     def please_select_box(self):
@@ -292,11 +306,11 @@ class KeyEdition(Tool):
         return [self.hide_notice_box(), self.now_select_box()]
 
     def instructions_box(self, shown):
-        return ("Zonepick: Press <F7> to grab a region.\\r\\n...The grabbed region will be saved to: "
+        return (f"{self.box_caption}: Press <F7> to grab a region.\\r\\n...The grabbed region will be saved to: "
                 + shown + OK_ONLY)
 
     def created_box(self, shown):
-        return (f"Zonepick: Created file {shown}\\r\\n"
+        return (f"{self.box_caption}: Created file {shown}\\r\\n"
                 "Select another region again or press <F8> to close Zonepick." + OK_ONLY)
 
     def hide_notice_box(self):
@@ -366,14 +380,14 @@ class MainTool(KeyEdition):
         return shown.edit, shown.statics.rsplit(b"\n", 1)[-1]
 
     def instructions_box(self, shown):
-        return ("Information: Press <F7> to grab a region.\\r\\n...\\r\\n"
+        return (f"{self.box_caption}: Press <F7> to grab a region.\\r\\n...\\r\\n"
                 "The grabbed region will be saved to: \\r\\n" + shown + OK_ONLY)
 
     def title_box(self, exe="", class_name=""):
-        return f"Edit Window Title: Executable: {exe}\\r\\nWindow class: {class_name}\\r\\n..." + OK_CANCEL
+        return f"{self.title_caption}: Executable: {exe}\\r\\nWindow class: {class_name}\\r\\n..." + OK_CANCEL
 
     def created_box(self, shown):
-        return f"Information: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..." + OK_ONLY
+        return f"{self.box_caption}: Created file {shown}\\r\\n\\r\\nIf you are not satisfied..." + OK_ONLY
 
     def selection_boxes(self, exe="", class_name=""):
         return [self.title_box(exe, class_name)]
@@ -422,9 +436,9 @@ class LabelEdition(Tool):
         label = self.label().middle()
         # The picture fills the client area above the label, shown or not.
         client = self.shown_form().client
-        self.case.display.gesture("mousemove", *label, "click", 3, "click", 1,
-                                  "mousemove", *client.at(50, 50), "mousedown", 1,
-                                  "mousemove", *client.at(150, 120), "mouseup", 1)
+        self.case.display.gesture(("mousemove", *label, "click", 3, "click", 1,
+                                   "mousemove", *client.at(50, 50), "mousedown", 1,
+                                   "mousemove", *client.at(150, 120), "mouseup", 1))
 
     def abort(self):
         self.click_label(3)
@@ -436,7 +450,7 @@ class LabelEdition(Tool):
             self.click_label(3)
 
     def created_box(self, shown):
-        return f"Zonepick: Created file {shown}\\r\\nClose Zonepick to continue." + OK_ONLY
+        return f"{self.box_caption}: Created file {shown}\\r\\nClose Zonepick to continue." + OK_ONLY
 
 
 class Prototype(Tool):
@@ -495,10 +509,10 @@ class Prototype(Tool):
         return None
 
     def created_box(self, shown):
-        return f"Zonepick: {shown}" + OK_ONLY
+        return f"{self.box_caption}: {shown}" + OK_ONLY
 
     def error_box(self, shown, reason):
-        return f'Zonepick: Cannot write file "{shown}": {reason}.' + OK_ONLY
+        return f'{self.error_caption}: Cannot write file "{shown}": {reason}.' + OK_ONLY
 
 
 DRIVERS = {cls.__name__: cls for cls in (MainTool, KeyEdition, LabelEdition, Prototype, Finder)}

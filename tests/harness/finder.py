@@ -1,7 +1,15 @@
 """How a script runs zonepick-find, and what the finder tells it, byte for byte."""
 
+import os
+import re
+
+from . import tools as tool_list
 from .deadline import Failure
-from .target import region_bytes
+from .target import Target, region_bytes
+
+# An option's name as its usage and the user guide write it, before its value: --name, -n, -- alone
+# or /?.
+OPTION_NAME = re.compile(r"(/\?|--?[A-Za-z0-9][A-Za-z0-9-]*|--)(?=[ =,]|$)")
 
 
 class Run:
@@ -31,69 +39,10 @@ class Finder:
     tells the script is its exit code and one line on standard output or standard error, each
     ended by CR LF; the messages below are its own, byte for byte, in the ANSI code page."""
 
-    USAGE = b"".join(line + b"\r\n" for line in [
-        b"Usage: zonepick-find [options] FILE",
-        b"Finds the window a Zonepick region file names, prints where its region is on the",
-        b"screen, and acts on it when asked.",
-        b"",
-        b"  --format TEXT, --format=TEXT",
-        b"                  what to print instead of \"%x %y %w %h\"; placeholders:",
-        b"                  %x %y    the region's top-left corner on the screen",
-        b"                  %w %h    the region's width and height",
-        b"                  %cx %cy  the point clicked on the screen: the region's",
-        b"                           centre, or the point --at names",
-        b"                  %ox %oy  the window's client area origin on the screen",
-        b"                  %i       the window's handle, in decimal",
-        b"                  %p       the window's process id",
-        b"                  %t       the window's title",
-        b"                  %%       a percent sign",
-        b"  --wait SECONDS, --wait=SECONDS",
-        b"                  look again every 100 ms until a window matches or the time is up;",
-        b"                  at most 86400, with up to three decimals (5, 0.5, 2.125)",
-        b"  --first         when several windows match, take the one in front",
-        b"  --activate      restore the window when minimised and bring it to the front",
-        b"  --click, --click=left|right|middle|double",
-        b"                  activate, then click the region's centre or --at's point",
-        b"                  (left when not named)",
-        b"  --at X,Y        the point --click clicks and %cx %cy print, from the region's",
-        b"                  top-left corner: in pixels (5,12) or in percent (10%,50%)",
-        b"  --type TEXT     activate, then type TEXT after the click",
-        b"  --key KEYS      activate, then press a key after the click: enter, tab, esc,",
-        b"                  space, backspace, delete, left, right, up, down, home, end,",
-        b"                  pageup, pagedown, f1 to f24, a to z, 0 to 9, after any of",
-        b"                  ctrl+ alt+ shift+ win+ (ctrl+s); each --type and --key in turn",
-        b"  --until-looks REF, --until-looks=REF",
-        b"                  wait until the region looks like REF, a PNG or BMP picture",
-        b"  --until-changes wait until the region differs from its first look",
-        b"  --until-still MS, --until-still=MS",
-        b"                  wait until the region has not changed for MS milliseconds;",
-        b"                  a wait looks every 100 ms until --wait's time is up, once without",
-        b"  --tolerance N, --tolerance=N",
-        b"                  in a wait, let each colour channel differ by up to N (0 to 255)",
-        b"  --save-image FILE, --save-image=FILE",
-        b"                  save the region's pixels as PNG, or as BMP for a name ending .bmp",
-        b"  --help, /?      print this and end",
-        b"  --              what follows is FILE, even when it starts with \"-\"",
-        b"",
-        b"Exit codes:",
-        b"  0  found, the action (if any) done and the line printed",
-        b"  2  no window matches, or the file names none",
-        b"  3  several windows match, without --first",
-        b"  4  bad command line or region file",
-        b"  5  found, but the action failed: minimised without --activate, covered, waiting",
-        b"     for a box of its own, run as administrator, or refused by Windows; or the",
-        b"     region's picture could not be seen whole or saved; or typing stopped",
-        b"     because another window took the front",
-        b"  6  the region did not come to look as asked within --wait",
-        b"  7  the line could not be written to standard output",
-        b"  8  an internal error",
-    ])
-    console = True
-
     def __init__(self, case, entry):
         self.case = case
         self.name = entry["name"]
-        self.exe = case.program(f"{self.name}/{self.name}.exe")
+        self.exe = case.program(tool_list.program(self.name))
         self.process = None
         self.runs = 0
         self.log_name = None
@@ -123,18 +72,46 @@ class Finder:
     def file_arguments(self, argument):
         return [argument]
 
-    @staticmethod
-    def region_file(identity, region=(30, 40, 100, 60)):
-        """The file a pick of the window IDENTITY leaves (REGION: left, top, width, height), for a
-        run to read."""
-        return region_bytes(identity, *region)
+    def write_region_file(self, region=(30, 40, 100, 60), identity=None, text=None, path=None):
+        """The file a pick of the window IDENTITY (the test window's by default) leaves, REGION its
+        left, top, width and height, or other bytes, TEXT, for a run to read: at PATH, by default
+        region.txt in the case's folder. Its Windows name."""
+        path = path or os.path.join(self.case.dir, "region.txt")
+        with open(path, "wb") as f:
+            f.write(text if text is not None else region_bytes(identity or Target.identity(), *region))
+        return self.case.windows_path(path)
 
     def previous_bytes(self, identity, region):
         """What lies in the file before a run: a pick of the window IDENTITY."""
-        return self.region_file(identity, region)
+        return region_bytes(identity, *region)
 
     def exit_code(self, seconds=None):
         return self.case.wait_exit(self.process, seconds)
+
+    # --- its usage
+
+    def usage(self):
+        """What it prints for --help, which must end it with exit code 0 and nothing on standard
+        error."""
+        run = self.run("--help")
+        if run.code != 0 or run.err:
+            raise Failure(f"--help ended with exit code {run.code} and printed {run.err!r} on standard error")
+        return run.out
+
+    @staticmethod
+    def usage_options(usage):
+        """The names of the options USAGE lists: each line that starts an option's entry is
+        indented by two spaces and names it, or several of its forms apart by ", ", before its
+        words."""
+        names = set()
+        for line in usage.decode("cp1252").splitlines():
+            if re.match(r"  [-/]", line):
+                for form in line[2:].split(", "):
+                    found = OPTION_NAME.match(form)
+                    if not found:
+                        break
+                    names.add(found.group(1))
+        return names
 
     # --- what it prints (the file as messages show it: the code page's text, as given)
 

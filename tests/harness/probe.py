@@ -6,12 +6,15 @@ raise, a minimise, ending a process with an exit code).
 
 One watcher runs for a whole suite; a case marks where it began and sees only what showed since."""
 
+import os
 import subprocess
 import threading
 import time
 
 from .deadline import Failure, wait_until
 
+# The watcher, which also holds a file open and reads and sets a file's attributes for a case.
+PROGRAM = "tests/e2e/e2e_probe.exe"
 DIALOG_CLASS = "#32770"
 OK = 1
 CANCEL = 2
@@ -114,14 +117,14 @@ class Probe:
         self.process = None
 
     def start(self):
-        program = self.environment.wine.build + "/tests/e2e/e2e_probe.exe"
+        program = os.path.join(self.environment.wine.build, PROGRAM)
         self.process = self.environment.start(program, ["watch"], output=self.log_path,
                                               stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.ready = False
         threading.Thread(target=self._read, daemon=True).start()
         wait_until("the window watcher's start", lambda: self.ready or self.process.poll() is not None)
         if not self.ready:
-            raise Failure("the window watcher (e2e_probe.exe watch) did not start")
+            raise Failure(f"the window watcher ({PROGRAM} watch) did not start")
         return self
 
     def stop(self):
@@ -214,6 +217,15 @@ class Probe:
 
     def wait_gone(self, what, window, seconds=None):
         wait_until(f"{what} gone", lambda: self.now(window) is None, seconds)
+
+    def wait_destroyed(self, what, window, seconds=None):
+        """Until the watcher reported WINDOW destroyed, not merely hidden: a look of the watcher's
+        that began after it was."""
+        def destroyed():
+            with self.lock:
+                latest = self.current.get(window.handle)
+            return latest is None or latest.order != window.order
+        wait_until(f"{what} destroyed", destroyed, seconds)
 
     def boxes_since(self, mark):
         """Every box (dialog) first shown since MARK, in order, as it last was, gone or not."""

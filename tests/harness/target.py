@@ -23,18 +23,29 @@ class Target:
     of a box of its own that disables it and stands beside it; look: ("turns-after", MS), the
     top-left quadrant turns TURNED MS ms after its start, or ("flickers-until", MS), it changes every
     50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
-    window of its own in front (FRONT_TITLE)."""
+    window of its own in front (FRONT_TITLE); also: more of e2e_target.exe's options, each a name
+    ("turns-on-click", "front-on-click", "save-dialog", "round") or a (name, value) pair
+    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS)): with "save-dialog", ctrl+s
+    and a click on the button open its Save As dialog (DIALOG_CLASS, DIALOG_TITLE), whose name
+    field lies at DIALOG_FIELD of its client area."""
 
+    EXECUTABLE = "e2e_target.exe"
+    PROGRAM = "tests/e2e/" + EXECUTABLE
     CLASS = "ZonepickE2ETarget"
     TITLE = "Zonepick E2E target"
+    # Its client area's left, top, width and height on the screen.
     PLACE = (300, 200, 320, 240)
     FRONT_TITLE = "Zonepick E2E front"
     # Quadrant colours at points inside each quadrant of a 320 x 240 client area.
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
     TURNED = "FF00FF"
+    BUTTON_SIZE = (60, 24)
+    DIALOG_CLASS = "ZonepickE2EDialog"
+    DIALOG_TITLE = "Save As"
+    DIALOG_FIELD = (10, 10, 200, 24)
 
     def __init__(self, case, title=TITLE, place=PLACE, when_active=None, record_clicks=False, topmost=False,
-                 busy=False, box=None, look=None, front_after=None):
+                 busy=False, box=None, look=None, front_after=None, also=()):
         self.case = case
         self.title = title
         opened = case.targets
@@ -51,7 +62,10 @@ class Target:
         if look:
             arguments += [f"--{look[0]}", str(look[1])]
         arguments += ["--front-after", str(front_after)] if front_after is not None else []
-        self.process = case.start(name, case.program("tests/e2e/e2e_target.exe"), *arguments, title, *place)
+        for behaviour in also:
+            arguments += [f"--{behaviour}"] if isinstance(behaviour, str) else \
+                [f"--{behaviour[0]}", str(behaviour[1])]
+        self.process = case.start(name, case.program(Target.PROGRAM), *arguments, title, *place)
         # Found by its class: its title may be anything, and another target's may be the same.
         self.window = case.probe.wait_shown("the test window", Target.CLASS, since=case.mark,
                                             exclude={target.window.handle for target in opened})
@@ -60,7 +74,11 @@ class Target:
 
     @classmethod
     def identity(cls, title=TITLE):
-        return f"e2e_target.exe|{cls.CLASS}|{title}".encode("cp1252")
+        return f"{cls.EXECUTABLE}|{cls.CLASS}|{title}".encode("cp1252")
+
+    @classmethod
+    def dialog_identity(cls):
+        return f"{cls.EXECUTABLE}|{cls.DIALOG_CLASS}|{cls.DIALOG_TITLE}".encode("cp1252")
 
     def now(self):
         now = self.case.probe.now(self.window)

@@ -13,3 +13,8 @@ def tools():
 
 def names():
     return [tool["name"] for tool in tools()]
+
+
+def program(name):
+    """The program of the tool NAME, by its path inside a Windows build."""
+    return f"{name}/{name}.exe"

@@ -5,7 +5,8 @@
 # files (check_pages.py) and the licence, with SHA256SUMS right;
 # its programs must pass check_executables.sh, hold no path of this checkout, and the 32-bit ones
 # stay under 400 KB. The guide's pictures must be PNG files, and the examples the guide shows must
-# be the files beside it. Usage: check_release.sh   Last line: "release: N passed, N failed".
+# be the files beside it; the reliability table they carry must be the committed one (no test run
+# writes it). Usage: check_release.sh   Last line: "release: N passed, N failed".
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root" || exit 1
@@ -84,6 +85,8 @@ check_package() {
       problems+=("SHA256SUMS does not list every other file")
   fi
   grep -q '^MIT License$' "$folder/LICENSE.txt" 2>/dev/null || problems+=("no MIT licence")
+  cmp -s "$folder/reliability.md" <(git show HEAD:docs/reliability.md) ||
+    problems+=("its reliability.md is not the committed table")
   wrestool -x --raw --type=16 "$folder/zonepick.exe" 2>/dev/null | strings -el | grep -qx "$version" ||
     problems+=("named $version, but zonepick.exe has another version")
   tests/package/check_pages.py "$folder" >"$scratch/pages-$arch.log" ||
@@ -125,6 +128,7 @@ shown_block() {
     docs/user-guide.md
 }
 for example in bat:1:docs/pick-region.bat powershell:1:docs/pick-region.ps1 bat:2:docs/save-button.bat \
+  bat:3:docs/save-as.bat powershell:3:docs/save-as.ps1 \
   powershell:2:docs/save-button.ps1; do
   IFS=: read -r language number file <<<"$example"
   if [ "$(shown_block "$language" "$number")" = "$(tr -d '\r' <"$file")" ]; then

@@ -3,10 +3,13 @@ what it expected.
 
 A rows file (rows_*.py) lists its rows in ROWS: Row(id, words, function, tools, arguments). A cell is
 one row run on one tool: function(cell, *arguments) drives the tool through its driver, then says
-what it expected with cell.expect(...). The cell records what happened (the boxes with their
-answers, the written file's bytes, what else is left in the scratch folder, how the tool ended),
-and passes only when that is what it expected. Every text is kept escaped (escape), with the
-scratch folder's Windows path as <dir>."""
+what it expected with cell.expect(...). A picker's cell (PickerCell) is a person's session with its
+boxes; zonepick-find's (FinderCell) is a script's run, and a row whose steps differ for it names
+them apart (Row's finder). The cell records what happened (the boxes with their answers, the
+written file's bytes, what else is left in the scratch folder, how the tool ended, what
+zonepick-find printed and the clicks the test windows received), and passes only when that is what
+it expected. Every text is kept escaped (escape), with the scratch folder's Windows path as
+<dir>."""
 
 import os
 import re
@@ -15,22 +18,19 @@ import stat
 from tests.harness.deadline import Failure, wait_until
 from tests.harness.drivers import driver, finders, key_editions, pickers
 from tests.harness.target import Target
-from tests.harness.probe import CANCEL, OK
+from tests.harness.probe import CANCEL, OK, PROGRAM as PROBE_PROGRAM
 
 # The tools a row is run on unless it names its own, in tools.json's order.
 TOOLS = [entry["name"] for entry in pickers()]
 EDITIONS = [entry["name"] for entry in pickers() if entry["writes"] != "coordinates-line"]
-# The editions driven by F7, F8 and F9.
+# The editions driven by keys alone.
 KEY_EDITIONS = [entry["name"] for entry in key_editions()]
 # zonepick-find, which rows name where they apply to it, and the rows that apply to every program.
 FINDERS = [entry["name"] for entry in finders()]
 ALL = TOOLS + FINDERS
 TARGET_TITLE = "Zonepick target"
-TARGET_PLACE = (300, 200, 320, 240)
 # The region zonepick-find is given: (30, 40), 100 x 60 of the test window, its centre (80, 70).
 FIND_REGION = (30, 40, 100, 60)
-# The identity line's start for the test window, as the table shows it.
-TARGET_IDENTITY = "e2e_target.exe\\|ZonepickE2ETarget\\|"
 NO_IDENTITY = "\\|\\|"
 REGION_SHOWN = "<dir>\\\\region.txt"
 BUTTON_WORDS = {OK: "OK", CANCEL: "Cancel"}
@@ -39,12 +39,15 @@ KILLED_TEMPORARY = re.compile(r"~zonepick-[0-9a-f]{8}\.tmp")
 
 
 class Row:
-    def __init__(self, id, words, function, tools=None, arguments=()):
+    def __init__(self, id, words, function, tools=None, arguments=(), finder=None):
+        """FINDER: the steps of zonepick-find's cell, where a script's run differs from a person's
+        session (else FUNCTION's)."""
         self.id = id
         self.words = words
         self.function = function
         self.tools = TOOLS if tools is None else tools
         self.arguments = arguments
+        self.finder = finder or function
 
 
 def escape(data, folder=None):
@@ -66,20 +69,22 @@ def matches(text, pattern):
     return re.fullmatch(".*".join(map(re.escape, pattern.split("..."))), text, re.DOTALL) is not None
 
 
-class Cell:
-    """One run of one tool for one row, and what it saw."""
+# The identity line's start for the test window, as the table shows it.
+TARGET_IDENTITY = escape(Target.identity(""))
 
-    def __init__(self, case, tool_name):
+
+class Cell:
+    """One run of one tool for one row, and what it saw: what both kinds of cell share."""
+
+    def __init__(self, case, tool):
         self.case = case
-        self.tool = driver(case, tool_name)
+        self.tool = tool
         self.folder = case.windows_path(case.dir)
         self.written = None      # the file the run writes, as this side names it
         self.arguments = []
         self.exit = None         # "CODE (HOW)" once the tool ended as the cell ended it
         self.killed = False      # killed runs may leave temporary files
-        self.kills = None        # after rounds killed during a save: what each left, "old" or "new"
         self.expected = None
-        self.streams = None      # zonepick-find's (standard output, standard error) once it ran
         os.chdir(case.dir)
 
     # --- what the tool is given
@@ -98,13 +103,9 @@ class Cell:
         zonepick-find, a pick of the test window)."""
         return self.tool.previous_bytes(Target.identity(TARGET_TITLE), FIND_REGION)
 
-    def new_bytes(self):
-        """The bytes of the usual selection: the editions before any grab have no identity."""
-        return self.tool.selection_bytes()
-
     def use_file(self, argument, setup):
-        """The cell's file is the one ARGUMENT names (the label edition writes it with ".cfg"
-        appended), in the state SETUP (prepare), on the command line that has the tool write it.
+        """The cell's file is the one ARGUMENT names (or the one the tool writes for it), in the state
+        SETUP (prepare), on the command line that has the tool write it.
         An empty argument names no file: whatever appears then is a leftover."""
         self.arguments = self.tool.file_arguments(argument)
         self.written = self.tool.written_name(self.unix_path(argument)) if argument else None
@@ -127,7 +128,7 @@ class Cell:
         if setup == "readonly":
             os.chmod(self.written, stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
         if setup == "held":
-            holder = self.case.start("holder", self.case.program("tests/e2e/e2e_probe.exe"), "hold",
+            holder = self.case.start("holder", self.case.program(PROBE_PROGRAM), "hold",
                                      self.case.windows_path(self.written), 600)
 
             def held():
@@ -151,157 +152,14 @@ class Cell:
         """A name as boxes show it, escaped as the table shows it."""
         return escape(name, self.folder)
 
-    # --- the tool's steps, with the boxes answered through Windows
-
-    def answer(self, button=OK):
-        """Waits for the next box not yet answered and answers it with BUTTON."""
-        box = self.case.next_box()
-        self.case.answer(box, button)
-        return box
-
-    def start_tool(self, *arguments):
-        """Starts the tool, answers what it shows before its form and waits for the form; a tool
-        that grabs before it selects gets a target to grab from first."""
-        if self.tool.grabs_before_selecting and self.case.target is None:
-            Target(self.case)
-        self.tool.start(*arguments)
-
-    def select(self):
-        """The usual selection from (30, 40) to (130, 100), made the way the tool takes it, the
-        main tool's title dialog answered with its preset. The box that confirms or refuses is left
-        to the caller."""
-        self.tool.usual_selection()
-
-    def end_with(self, how):
-        """Waits for the tool to end after HOW and keeps its exit code."""
-        self.exit = f"{self.tool.exit_code()} ({how})"
-
-    def finish(self):
-        self.end_with(self.tool.finish())
-
-    def abort(self):
-        self.end_with(self.tool.abort())
-
-    def expect_running(self):
-        """After a refusal the tool must still run with its form shown."""
-        self.tool.expect_running()
-        self.tool.wait_form()
-
-    def ending(self):
-        """How the tool was ended, as end_with kept it: "(F8)", "(Alt+F4)"..."""
-        return self.exit.split(" ", 1)[1] if self.exit else ""
-
-    # --- the boxes each tool shows
-
-    def abort_exit(self):
-        return self.tool.abort_exit
-
-    def abort_words(self):
-        return self.tool.abort_words
-
-    def error_shown(self, shown):
-        return self.tool.written_name(shown) if shown else shown
-
-    # --- the common cell: one selection written or refused
-
-    def file_cell(self, argument, outcome, reason="", setup="previous", shown=None, after_start=None,
-                  read_reason=None):
-        """The tool started with ARGUMENT (and the proto with a second one), one selection, then the
-        tool ended: after a save the way it finishes, after a refusal (OK in the clear box, the tool
-        still running) the way it aborts. SHOWN is the argument as boxes show it, in the ANSI code
-        page (default: the argument); AFTER_START runs once the form is up. zonepick-find reads the
-        file instead (find_cell): where the pickers save, it finds the window; where they are
-        refused, it cannot read the file, for READ_REASON (default: REASON)."""
-        if self.tool.console:
-            error = None if outcome == "saved" else self.tool.cannot_read(argument, read_reason or reason)
-            return self.find_cell(argument, setup, error)
-        shown = self.shown(argument if shown is None else shown)
-        self.use_file(argument, setup)
-        self.start_tool(*self.arguments)
-        if after_start:
-            after_start()
-        self.select()
-        self.answer()
-        if outcome == "saved":
-            self.finish()
-            self.expect("saved; ended with exit code 0",
-                        self.tool.boxes_before_selection(shown) + [self.tool.created_box(shown)],
-                        escape(self.new_bytes()), "none", f"0 {self.ending()}")
-        else:
-            self.expect_running()
-            self.abort()
-            self.expect(f'refused in a clear box ("{reason}"), previous state kept, tool still running; '
-                        f"then {self.abort_words()}",
-                        self.tool.boxes_before_selection(shown)
-                        + [self.tool.error_box(self.error_shown(shown), reason)],
-                        self.previous_description(setup), "none", f"{self.abort_exit()} {self.ending()}")
-
-    # --- zonepick-find: a script's run after a pick
-
-    def open_target(self, title=TARGET_TITLE, place=TARGET_PLACE, when_active=None, busy=False):
-        """A window open when the script runs, which writes down the clicks it receives."""
-        return Target(self.case, title, place, when_active, record_clicks=True, busy=busy)
-
-    def run_find(self, *arguments):
-        """zonepick-find run as a script runs it after a pick, to click into the region:
-        `--click` and ARGUMENTS; what it printed and its exit code are kept."""
-        run = self.tool.run("--click", *arguments)
-        self.streams = (run.out, run.err)
-        self.exit = f"{run.code} (by itself)"
-
-    def find_cell(self, argument, setup="previous", error=None):
-        """zonepick-find on the file ARGUMENT names (None: no argument), in the state SETUP
-        (prepare), with the test window open: with ERROR None it finds the window, clicks the
-        region's centre and prints where the region is on the screen, exit code 0; else it prints
-        ERROR on standard error, exit code 4, and clicks nothing. The file stays as it was."""
-        if argument is None:
-            self.arguments, self.written = [], None
-        else:
-            self.use_file(argument, setup)
-        self.open_target()
-        self.run_find(*self.arguments)
-        if error is None:
-            self.expect_found(setup)
-        else:
-            self.expect_refused(setup, 4, error)
-
-    def expect_found(self, setup="previous"):
-        left, top = TARGET_PLACE[0] + FIND_REGION[0], TARGET_PLACE[1] + FIND_REGION[1]
-        width, height = FIND_REGION[2:]
-        self.expect("found: the region's centre clicked, where the region is on the screen printed, exit code 0",
-                    [], self.previous_description(setup), "none", "0 (by itself)",
-                    out=escape(self.tool.line(left, top, width, height)), err="",
-                    clicks=f"{TARGET_TITLE}: left {FIND_REGION[0] + width // 2} {FIND_REGION[1] + height // 2}")
-
-    def expect_refused(self, setup, code, error, why="refused"):
-        """Exit code CODE, ERROR (bytes; the table's text where it is a str, "..." for any rest) on
-        standard error, nothing on standard output, no click on any window open."""
-        err = error if isinstance(error, str) else escape(error, self.folder)
-        self.expect(f"{why}: one line on standard error, exit code {code}, nothing clicked, the file as it was",
-                    [], self.previous_description(setup), "none", f"{code} (by itself)", out="", err=err,
-                    clicks=self.no_clicks())
-
-    def no_clicks(self):
-        return "; ".join(f"{target.title}: none" for target in self.case.targets if target.clicks_file)
-
-    def clicks_seen(self):
-        """The clicks each window that writes them down received, in the order the windows opened."""
-        def seen(target):
-            try:
-                return ", ".join(f"{button} {x} {y}" for button, x, y in target.clicks()) or "none"
-            except Failure as failure:
-                return f"unknown: {failure}"
-        return "; ".join(f"{target.title}: {seen(target)}"
-                         for target in self.case.targets if target.clicks_file)
-
     # --- expectation, record and verdict
 
-    def expect(self, words, boxes, file, leftovers, exit, **console):
+    def expect(self, words, boxes, file, leftovers, exit, **printed):
         """The outcome the cell is checked against: each box "Caption: text (buttons)", a "..."
         matching any text; the file as the table shows it; the leftovers; "CODE (HOW)"; for
         zonepick-find also out, err ("..." matching any rest) and clicks, as the table shows them."""
         self.expected = {"words": words, "boxes": [box for box in boxes if box], "file": file,
-                         "leftovers": leftovers, "exit": exit, **console}
+                         "leftovers": leftovers, "exit": exit, **printed}
 
     def box_line(self, box):
         line = f"{escape(box.caption_bytes)}: {escape(box.statics, self.folder)}"
@@ -345,15 +203,8 @@ class Cell:
             exit = "still running"
         else:
             exit = "ended unasked"
-        seen = {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
+        return {"boxes": [self.box_line(box) for box in self.case.boxes()], "file": self.describe_file(),
                 "leftovers": self.leftovers(), "exit": exit}
-        if self.kills is not None:
-            old, new = self.kills.count("old"), self.kills.count("new")
-            seen["kills"] = f"{old} old, {new} new: {' '.join(self.kills)}"
-        if self.tool.console:
-            out, err = self.streams or (b"", b"")
-            seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())
-        return seen
 
     def verdict(self, seen, stopped):
         """"pass" when what happened is what was expected, else what broke the rule."""
@@ -379,3 +230,195 @@ class Cell:
             problems.append(f"the run stopped: {stopped}")
         return "pass" if not problems else "FAIL: " + ";".join(problems)
 
+
+class PickerCell(Cell):
+    """A person's session with a picker: its boxes answered through Windows, its file written or
+    refused, its end; and the rounds killed during a save."""
+
+    def __init__(self, case, tool):
+        super().__init__(case, tool)
+        self.kills = None        # after rounds killed during a save: what each left, "old" or "new"
+
+    def steps(self, row):
+        return row.function
+
+    def new_bytes(self):
+        """The bytes of the usual selection: the editions before any grab have no identity."""
+        return self.tool.selection_bytes()
+
+    # --- the tool's steps, with the boxes answered through Windows
+
+    def answer(self, button=OK):
+        """Waits for the next box not yet answered and answers it with BUTTON."""
+        box = self.case.next_box()
+        self.case.answer(box, button)
+        return box
+
+    def start_tool(self, *arguments):
+        """Starts the tool, answers what it shows before its form and waits for the form; a tool
+        that grabs before it selects gets a target to grab from first."""
+        if self.tool.grabs_before_selecting and self.case.target is None:
+            Target(self.case)
+        self.tool.start(*arguments)
+
+    def select(self):
+        """The usual selection from (30, 40) to (130, 100), made the way the tool takes it, the
+        main tool's title dialog answered with its preset. The box that confirms or refuses is left
+        to the caller."""
+        self.tool.usual_selection()
+
+    def end_with(self, how):
+        """Waits for the tool to end after HOW and keeps its exit code."""
+        self.exit = f"{self.tool.exit_code()} ({how})"
+
+    def finish(self):
+        self.end_with(self.tool.finish())
+
+    def abort(self):
+        self.end_with(self.tool.abort())
+
+    def expect_running(self):
+        """After a refusal the tool must still run with its form shown."""
+        self.tool.expect_running()
+        self.tool.wait_form()
+
+    def ending(self):
+        """How the tool was ended, as end_with kept it: the input's name in brackets."""
+        return self.exit.split(" ", 1)[1] if self.exit else ""
+
+    # --- the boxes each tool shows
+
+    def abort_exit(self):
+        return self.tool.abort_exit
+
+    def abort_words(self):
+        return self.tool.abort_words
+
+    def error_shown(self, shown):
+        return self.tool.written_name(shown) if shown else shown
+
+    # --- the common cell: one selection written or refused
+
+    def file_cell(self, argument, outcome, reason="", setup="previous", shown=None, after_start=None,
+                  read_reason=None):
+        """The tool started with ARGUMENT (and the proto with a second one), one selection, then the
+        tool ended: after a save the way it finishes, after a refusal (OK in the clear box, the tool
+        still running) the way it aborts. SHOWN is the argument as boxes show it, in the ANSI code
+        page (default: the argument); AFTER_START runs once the form is up. READ_REASON is
+        zonepick-find's reason where it reads the file (FinderCell.file_cell)."""
+        shown = self.shown(argument if shown is None else shown)
+        self.use_file(argument, setup)
+        self.start_tool(*self.arguments)
+        if after_start:
+            after_start()
+        self.select()
+        self.answer()
+        if outcome == "saved":
+            self.finish()
+            self.expect("saved; ended with exit code 0",
+                        self.tool.boxes_before_selection(shown) + [self.tool.created_box(shown)],
+                        escape(self.new_bytes()), "none", f"0 {self.ending()}")
+        else:
+            self.expect_running()
+            self.abort()
+            self.expect(f'refused in a clear box ("{reason}"), previous state kept, tool still running; '
+                        f"then {self.abort_words()}",
+                        self.tool.boxes_before_selection(shown)
+                        + [self.tool.error_box(self.error_shown(shown), reason)],
+                        self.previous_description(setup), "none", f"{self.abort_exit()} {self.ending()}")
+
+    def record(self):
+        seen = super().record()
+        if self.kills is not None:
+            old, new = self.kills.count("old"), self.kills.count("new")
+            seen["kills"] = f"{old} old, {new} new: {' '.join(self.kills)}"
+        return seen
+
+
+class FinderCell(Cell):
+    """A script's run of zonepick-find after a pick: what it printed on each stream, its exit code
+    and the clicks the test windows received."""
+
+    def __init__(self, case, tool):
+        super().__init__(case, tool)
+        self.streams = None      # (standard output, standard error) once it ran
+
+    def steps(self, row):
+        return row.finder
+
+    def file_cell(self, argument, outcome, reason="", setup="previous", read_reason=None, **_session):
+        """The pickers' file_cell as zonepick-find meets it (what only a person's session takes,
+        _SESSION, does not apply): it reads the file instead (find_cell): where the pickers save, it
+        finds the window; where they are refused, it cannot read the file, for READ_REASON (default:
+        REASON)."""
+        error = None if outcome == "saved" else self.tool.cannot_read(argument, read_reason or reason)
+        self.find_cell(argument, setup, error)
+
+    def open_target(self, title=TARGET_TITLE, place=Target.PLACE, when_active=None, busy=False):
+        """A window open when the script runs, which writes down the clicks it receives."""
+        return Target(self.case, title, place, when_active, record_clicks=True, busy=busy)
+
+    def run_find(self, *arguments):
+        """zonepick-find run as a script runs it after a pick, to click into the region:
+        `--click` and ARGUMENTS; what it printed and its exit code are kept."""
+        run = self.tool.run("--click", *arguments)
+        self.streams = (run.out, run.err)
+        self.exit = f"{run.code} (by itself)"
+
+    def find_cell(self, argument, setup="previous", error=None):
+        """zonepick-find on the file ARGUMENT names (None: no argument), in the state SETUP
+        (prepare), with the test window open: with ERROR None it finds the window, clicks the
+        region's centre and prints where the region is on the screen, exit code 0; else it prints
+        ERROR on standard error, exit code 4, and clicks nothing. The file stays as it was."""
+        if argument is None:
+            self.arguments, self.written = [], None
+        else:
+            self.use_file(argument, setup)
+        self.open_target()
+        self.run_find(*self.arguments)
+        if error is None:
+            self.expect_found(setup)
+        else:
+            self.expect_refused(setup, 4, error)
+
+    def expect_found(self, setup="previous", out=None,
+                     what="found: the region's centre clicked, where the region is on the screen printed, exit code 0"):
+        """OUT (bytes) on standard output, by default the region's place on the screen."""
+        left, top = Target.PLACE[0] + FIND_REGION[0], Target.PLACE[1] + FIND_REGION[1]
+        width, height = FIND_REGION[2:]
+        self.expect(what, [], self.previous_description(setup), "none", "0 (by itself)",
+                    out=escape(self.tool.line(left, top, width, height) if out is None else out), err="",
+                    clicks=f"{TARGET_TITLE}: left {FIND_REGION[0] + width // 2} {FIND_REGION[1] + height // 2}")
+
+    def expect_refused(self, setup, code, error, why="refused"):
+        """Exit code CODE, ERROR (bytes; the table's text where it is a str, "..." for any rest) on
+        standard error, nothing on standard output, no click on any window open."""
+        err = error if isinstance(error, str) else escape(error, self.folder)
+        self.expect(f"{why}: one line on standard error, exit code {code}, nothing clicked, the file as it was",
+                    [], self.previous_description(setup), "none", f"{code} (by itself)", out="", err=err,
+                    clicks=self.no_clicks())
+
+    def no_clicks(self):
+        return "; ".join(f"{target.title}: none" for target in self.case.targets if target.clicks_file)
+
+    def clicks_seen(self):
+        """The clicks each window that writes them down received, in the order the windows opened."""
+        def seen(target):
+            try:
+                return ", ".join(f"{button} {x} {y}" for button, x, y in target.clicks()) or "none"
+            except Failure as failure:
+                return f"unknown: {failure}"
+        return "; ".join(f"{target.title}: {seen(target)}"
+                         for target in self.case.targets if target.clicks_file)
+
+    def record(self):
+        seen = super().record()
+        out, err = self.streams or (b"", b"")
+        seen.update(out=escape(out), err=escape(err, self.folder), clicks=self.clicks_seen())
+        return seen
+
+
+def cell_for(case, tool_name):
+    """The cell of the tool TOOL_NAME for CASE: zonepick-find's, or a picker's."""
+    kind = FinderCell if tool_name in FINDERS else PickerCell
+    return kind(case, driver(case, tool_name))

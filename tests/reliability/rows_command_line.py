@@ -10,9 +10,6 @@ from cell import ALL, FINDERS, REGION_SHOWN, Row, escape
 
 def no_argument(cell):
     tool = cell.tool
-    if tool.console:
-        cell.find_cell(None, error=tool.bad_command_line("no region file named"))
-        return
     usage = tool.usage_boxes()
     if usage:
         tool.launch()
@@ -31,11 +28,16 @@ def no_argument(cell):
                 "(no file named)", "none", f"0 {cell.ending()}")
 
 
+def run_without_file(cell):
+    cell.find_cell(None, error=cell.tool.bad_command_line("no region file named"))
+
+
 def empty_argument(cell):
-    if cell.tool.console:
-        cell.find_cell("", "none", cell.tool.bad_command_line("the region file's name is empty"))
-        return
     cell.file_cell("", "refused", "No file name was given", setup="none", shown="")
+
+
+def run_with_empty_name(cell):
+    cell.find_cell("", "none", cell.tool.bad_command_line("the region file's name is empty"))
 
 
 def two_arguments(cell):
@@ -68,7 +70,7 @@ def missing(cell):
 
 
 # A relative name of exactly 300 characters, in two folders of 99; and one whose only component is
-# 250 characters long (the label edition's ".cfg" makes it 254, still within 255).
+# 250 characters long (the name the label edition writes for it is 254, still within 255).
 def long_name(cell):
     cell.file_cell("a" * 99 + "\\" + "b" * 99 + "\\" + "c" * 96 + ".txt", "saved")
 
@@ -102,8 +104,8 @@ def proto_arguments(cell, count):
 
 PROTO = ["zonepick-proto"]
 ROWS = [
-    Row("no-argument", "No argument at all", no_argument, ALL),
-    Row("empty-argument", 'An empty argument `""`', empty_argument, ALL),
+    Row("no-argument", "No argument at all", no_argument, ALL, finder=run_without_file),
+    Row("empty-argument", 'An empty argument `""`', empty_argument, ALL, finder=run_with_empty_name),
     Row("two-arguments", "Two arguments: the region file and `second` (the proto always gets two)",
         two_arguments),
     Row("spaces", "A name with spaces: `my region file.txt`", name, ALL, ("my region file.txt",)),

@@ -4,10 +4,12 @@ from a drag by a box, and a file the script prepared (hidden, a symbolic link, a
 
 import os
 
-from tests.harness.deadline import Failure, quiet_for
+from tests.harness.deadline import Failure, wait_until
+from tests.harness.drivers import KeyEdition
+from tests.harness.probe import PROGRAM as PROBE_PROGRAM
 from tests.harness.target import Target, activate_target
 
-from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_PLACE, TARGET_TITLE, TOOLS, Row, escape
+from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_TITLE, TOOLS, Row, escape
 
 
 # --- a quit message
@@ -27,7 +29,7 @@ def quit_at(cell, where):
     setup = "readonly" if where == "error box" else "previous"
     cell.use_region_file(setup)
     if tool.grabs_before_selecting or where in ("hide notice", "now select"):
-        Target(case, TARGET_TITLE, TARGET_PLACE)
+        Target(case, TARGET_TITLE)
     tool.launch(*cell.arguments)
     boxes = []
     window = None
@@ -84,19 +86,23 @@ def quit_at(cell, where):
 # --- the mouse taken from a drag
 
 
-def band_pixels(cell, screen, corners):
-    """The colours along the outline a band from CORNERS[0] to CORNERS[1] of the picture draws."""
+def outline_left(cell, corners):
+    """The points along the outline a band from CORNERS[0] to CORNERS[1] of the picture draws whose
+    colour is not the picture's, with their colours, and the picture's colour."""
     (left, top), (right, bottom) = corners
     points = [(x, y) for x in range(left, right, 7) for y in (top, bottom - 1)]
     points += [(x, y) for y in range(top, bottom, 7) for x in (left, right - 1)]
-    return {point: screen.colour(*cell.tool.point(*point)) for point in points}
+    screen = cell.case.display.grab_screen()
+    picture = screen.colour(*cell.tool.point((left + right) // 2, (top + bottom) // 2))
+    colours = {point: screen.colour(*cell.tool.point(*point)) for point in points}
+    return {point: colour for point, colour in colours.items() if colour != picture}, picture
 
 
 def box_mid_drag(cell):
-    """A drag begun over the picture; before the release, F8 opens the box that asks for a
-    selection, which takes the mouse; the box answered, the button let go over the picture. The
-    drag ends cancelled: no selection, and the picture as it was, one colour before any grab, with
-    no outline left where the band was."""
+    """A drag begun over the picture; before the release, the finish key opens the box that asks
+    for a selection, which takes the mouse; the box answered, the button let go over the picture.
+    The drag ends cancelled: no selection, and the picture as it was, one colour before any grab,
+    with no outline left where the band was."""
     tool, case = cell.tool, cell.case
     cell.use_region_file("previous")
     cell.start_tool(*cell.arguments)
@@ -106,20 +112,25 @@ def box_mid_drag(cell):
     case.press(tool.form, tool.point(*corners[1]), tool.finish_key)
     cell.answer()
     tool.release()
-    quiet_for(0.5)
-    screen = case.display.grab_screen()
-    picture = screen.colour(*tool.point(80, 70))
-    left = {point: colour for point, colour in band_pixels(cell, screen, corners).items() if colour != picture}
-    if left:
-        point, colour = next(iter(left.items()))
-        raise Failure(f"the outline stayed drawn in the picture: {len(left)} points such as {point}, "
-                      f"{colour} where the picture is {picture}")
-    # No selection was left behind: finishing is refused again.
+    # No selection was left behind: finishing is refused again, and the box that says so shows once
+    # the tool has taken the release, which came first.
     tool.finish()
-    cell.answer()
+    box = case.next_box()
+    seen = {}
+
+    def outline_gone():
+        seen["left"], seen["picture"] = outline_left(cell, corners)
+        return not seen["left"]
+    try:
+        wait_until("the outline gone", outline_gone, 5)
+    except Failure:
+        point, colour = next(iter(seen["left"].items()))
+        raise Failure(f"the outline stayed drawn in the picture: {len(seen['left'])} points such as {point}, "
+                      f"{colour} where the picture is {seen['picture']}")
+    case.answer(box)
     cell.abort()
     cell.expect('the drag ends cancelled, its outline gone; no selection ("Please select a region." again at '
-                "the next F8); then aborted, exit code 1",
+                f"the next {tool.finish_key}); then aborted, exit code 1",
                 [tool.instructions_box(REGION_SHOWN), tool.please_select_box(), tool.please_select_box()],
                 escape(cell.previous_bytes()), "none", f"1 {cell.ending()}")
 
@@ -132,7 +143,7 @@ def attributes(cell, path, set_to=None):
     case = cell.case
     arguments = [case.windows_path(path)] + ([f"{set_to:x}"] if set_to is not None else [])
     log = "attributes-set" if set_to is not None else "attributes"
-    process = case.start(log, case.program("tests/e2e/e2e_probe.exe"), "attributes", *arguments)
+    process = case.start(log, case.program(PROBE_PROGRAM), "attributes", *arguments)
     status = case.wait_exit(process)
     with open(case.log(log), "rb") as f:
         shown = f.read().split()
@@ -207,8 +218,8 @@ PLACES = [
 
 ROWS = [Row(f"quit-at-{id}", f"A quit message posted to the tool's thread at {words}", quit_at, tools, (where,))
         for id, where, words, tools in PLACES] + [
-    Row("box-mid-drag", "F8 pressed during a drag, before any selection: its box takes the mouse before the "
-        "release", box_mid_drag, KEY_EDITIONS),
+    Row("box-mid-drag", f"{KeyEdition.finish_key} pressed during a drag, before any selection: its box takes the "
+        "mouse before the release", box_mid_drag, KEY_EDITIONS),
     Row("hidden-system-file", "The file is hidden and a system file (attributes set through Windows)",
         hidden_system_file),
     Row("symlink-file", "The name given is a symbolic link to `real.txt` beside it", symbolic_link),

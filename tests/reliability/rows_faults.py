@@ -4,9 +4,8 @@ temporary file and the replace."""
 import os
 import shutil
 import subprocess
-import threading
 
-from tests.harness.deadline import Failure, quiet_for
+from tests.harness.deadline import Failure, after
 
 from cell import Row, escape
 
@@ -38,13 +37,13 @@ def kill_round(cell, delay, offset):
     if tool.grabs_before_selecting:
         tool.grab()
     complete = tool.save_completion((10 + offset, 10), (60 + offset, 50))
-    killer = threading.Timer(delay, tool.process.kill)
-    killer.start()
+    killer = after(delay, tool.process.kill)
     complete()
     killer.join()
     tool.process.wait()
-    # A box the killed tool showed at the last moment is no box the next round answers.
-    quiet_for(0.2)
+    # A box the killed tool showed at the last moment is no box the next round answers: once the
+    # watcher saw the form destroyed, it has reported every box that went with it.
+    tool.wait_destroyed()
     case.skip_boxes()
     return escape(tool.selection_bytes(b"||", 10 + offset, 10, 50, 40))
 

@@ -6,17 +6,15 @@ is the picture the row is about."""
 import struct
 
 from tests.harness.deadline import Failure, quiet_for
-from tests.harness.target import Target, region_bytes
+from tests.harness.target import Target
 
-from cell import FIND_REGION, FINDERS, TARGET_PLACE, TARGET_TITLE, Row
+from cell import FIND_REGION, FINDERS, TARGET_TITLE, Row
 
 
 def region_beside_logs(cell):
     """The region file of the test window's FIND_REGION, by its Windows name."""
-    path = cell.case.log("region-file")
-    with open(path, "wb") as f:
-        f.write(region_bytes(Target.identity(TARGET_TITLE), *FIND_REGION))
-    return cell.case.windows_path(path)
+    return cell.tool.write_region_file(FIND_REGION, Target.identity(TARGET_TITLE),
+                                       path=cell.case.log("region-file"))
 
 
 def bmp(width, height):
@@ -67,7 +65,7 @@ def wait_0(cell, until):
     options = {"looks": ["--until-looks", cell.case.windows_path(cell.case.log("ref.png"))],
                "changes": ["--until-changes"], "still": ["--until-still", "100"]}[until]
     if until == "looks":
-        left, top = TARGET_PLACE[0] + FIND_REGION[0], TARGET_PLACE[1] + FIND_REGION[1]
+        left, top = Target.PLACE[0] + FIND_REGION[0], Target.PLACE[1] + FIND_REGION[1]
         cell.tool.run("--save-image", options[1], *cell.arguments).expect(
             0, cell.tool.line(left, top, *FIND_REGION[2:]))
     cell.run_find("--wait", "0", *options, *cell.arguments)

@@ -4,16 +4,18 @@ open, a right click during the blink, presses that begin outside the picture."""
 import os
 
 from tests.harness.deadline import Failure, Stopwatch, quiet_for, wait_until
-from tests.harness.drivers import picker_keys
+from tests.harness.drivers import KeyEdition, picker_keys
 from tests.harness.target import Target, activate_target
 from tests.harness.probe import CANCEL
 
-from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE, Row,
+from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_TITLE, Row,
                   escape)
 from rows_target import target_cell
 
 TARGET_LINE = TARGET_IDENTITY + TARGET_TITLE
 KEYS = picker_keys()
+GRAB, FINISH, ABORT = KeyEdition.grab_key, KeyEdition.finish_key, KeyEdition.abort_key
+MANY_GRABS = f"many-{GRAB.lower()}"
 
 
 def activate_and_press(case):
@@ -21,18 +23,18 @@ def activate_and_press(case):
     over the target and over the empty screen: all of it goes to the target or nowhere."""
     activate_target(case)
     width, height = case.display.size()
-    keys = ["key", *KEYS, "click", 1, "click", 3]
-    case.display.gesture("mousemove", *case.target.client().at(50, 50), "sleep", "0.2", *keys,
-                         "mousemove", width - 80, height - 74, "sleep", "0.2", *keys)
+    keys = ("key", *KEYS, "click", 1, "click", 3)
+    case.display.gesture(("mousemove", *case.target.client().at(50, 50)), 0.2,
+                         (*keys, "mousemove", width - 80, height - 74), 0.2, keys)
 
 
 def input_during_wait(cell):
-    target_cell(cell, TARGET_LINE, (TARGET_TITLE, TARGET_PLACE, None), activate_and_press)
+    target_cell(cell, TARGET_LINE, (TARGET_TITLE, Target.PLACE, None), activate_and_press)
 
 
 def many_grabs(cell):
     """Five grab keys at once: one grab."""
-    target_cell(cell, TARGET_LINE, (TARGET_TITLE, TARGET_PLACE, None), grab_repeat=5)
+    target_cell(cell, TARGET_LINE, (TARGET_TITLE, Target.PLACE, None), grab_repeat=5)
 
 
 def many_presses(cell, how, state):
@@ -111,7 +113,7 @@ def box_tour(cell, kind):
         if kind == "close" and form_shown and not saved[0]:
             expected.append(tool.please_select_box())
 
-    Target(case, TARGET_TITLE, TARGET_PLACE)
+    Target(case, TARGET_TITLE)
     cell.use_region_file("readonly")
     case.at_box = lambda box: hook(cell, box)
     tool.launch(*cell.arguments)
@@ -142,7 +144,7 @@ def box_tour(cell, kind):
     for box in tool.grab_boxes():
         tour_box(box, True)
     tool.drag(*tool.usual_drag)
-    for box in tool.selection_boxes("e2e_target.exe", "ZonepickE2ETarget"):
+    for box in tool.selection_boxes(Target.EXECUTABLE, Target.CLASS):
         cell.answer()
         tour_box(box, True)
     saved[0] = True
@@ -221,17 +223,18 @@ def press_outside_picture(cell):
 
 
 ROWS = [
-    Row("input-during-wait", "F7, F8, F9, left and right clicks during the grab's wait, over the target and "
-        "over the empty screen", input_during_wait),
-    Row("many-f7", "F7 pressed five times quickly: one grab", many_grabs, KEY_EDITIONS),
-    Row("many-f8-unsaved", "F8 pressed five times quickly before any region was saved", many_presses,
-        KEY_EDITIONS, ("finish", "unsaved")),
-    Row("many-f8-saved", "F8 pressed five times quickly after a save", many_presses, KEY_EDITIONS,
-        ("finish", "saved")),
-    Row("many-f9", "F9 pressed five times quickly", many_presses, KEY_EDITIONS, ("abort", "unsaved")),
-    Row("keys-at-boxes", "At every kind of box (a read-only file refused, then made writable and saved): F8 "
-        "and F9 on the box (the label: a right click on its label) and a drag over the form", box_tour,
-        arguments=("keys",)),
+    Row("input-during-wait", f"{', '.join(KEYS)}, left and right clicks during the grab's wait, over the target "
+        "and over the empty screen", input_during_wait),
+    Row(MANY_GRABS, f"{GRAB} pressed five times quickly: one grab", many_grabs, KEY_EDITIONS),
+    Row(f"many-{FINISH.lower()}-unsaved", f"{FINISH} pressed five times quickly before any region was saved",
+        many_presses, KEY_EDITIONS, ("finish", "unsaved")),
+    Row(f"many-{FINISH.lower()}-saved", f"{FINISH} pressed five times quickly after a save", many_presses,
+        KEY_EDITIONS, ("finish", "saved")),
+    Row(f"many-{ABORT.lower()}", f"{ABORT} pressed five times quickly", many_presses, KEY_EDITIONS,
+        ("abort", "unsaved")),
+    Row("keys-at-boxes", "At every kind of box (a read-only file refused, then made writable and saved): "
+        f"{FINISH} and {ABORT} on the box (the label: a right click on its label) and a drag over the form",
+        box_tour, arguments=("keys",)),
     Row("close-at-boxes", "At every kind of box: a close request to the form", box_tour,
         arguments=("close",)),
     Row("cancel-in-error-box", "Cancel in the error box of a refused save (a read-only file)",

@@ -6,7 +6,7 @@ that hangs behind another, one that closes as it is brought to the front."""
 from tests.harness.deadline import Failure, Stopwatch
 from tests.harness.target import Target, activate_target
 
-from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_PLACE, TARGET_TITLE,
+from cell import (EDITIONS, FINDERS, NO_IDENTITY, REGION_SHOWN, TARGET_IDENTITY, TARGET_TITLE,
                   Row, escape)
 
 
@@ -30,7 +30,7 @@ def target_cell(cell, identity, target=None, activate=activate_target, after_gra
     boxes = tool.boxes_through_grab(REGION_SHOWN)
     tool.drag(*tool.usual_drag)
     known = identity != NO_IDENTITY
-    for box in tool.selection_boxes("e2e_target.exe" if known else "", "ZonepickE2ETarget" if known else ""):
+    for box in tool.selection_boxes(Target.EXECUTABLE if known else "", Target.CLASS if known else ""):
         cell.answer()
         boxes.append(box)
     cell.answer()
@@ -44,7 +44,7 @@ def target_cell(cell, identity, target=None, activate=activate_target, after_gra
     cell.expect(words, boxes, data, "none", f"0 {cell.ending()}")
 
 
-def usual_target(when_active=None, place=TARGET_PLACE):
+def usual_target(when_active=None, place=Target.PLACE):
     return (TARGET_TITLE, place, when_active)
 
 
@@ -53,10 +53,10 @@ def no_foreground(cell):
 
 
 def title(cell, title, shown):
-    target_cell(cell, TARGET_IDENTITY + shown, (title, TARGET_PLACE, None))
+    target_cell(cell, TARGET_IDENTITY + shown, (title, Target.PLACE, None))
 
 
-def target(cell, when_active=None, place=TARGET_PLACE):
+def target(cell, when_active=None, place=Target.PLACE):
     target_cell(cell, TARGET_IDENTITY + TARGET_TITLE, usual_target(when_active, place))
 
 
@@ -130,9 +130,9 @@ ROWS = [
     Row("hangs", "The target stops answering once it is activated (the title is read within 2 s; "
         f"the form is back within {HUNG_GRAB_LIMIT} s of the activation)", hung_target),
     Row("minimised", "The target minimises itself once it is activated", target, arguments=("minimise",)),
-    Row("client-1x1", "The target's client area is 1 x 1", target, arguments=(None, (300, 200, 1, 1))),
+    Row("client-1x1", "The target's client area is 1 x 1", target, arguments=(None, (*Target.PLACE[:2], 1, 1))),
     Row("larger-than-screen", "The target's client area (1600 x 1300) is larger than the screen "
-        "(1280 x 1024)", target, arguments=(None, (300, 200, 1600, 1300))),
+        "(1280 x 1024)", target, arguments=(None, (*Target.PLACE[:2], 1600, 1300))),
     Row("closes-during-wait", "The target is activated, then closes during the wait", closes_during_wait),
     Row("closes-after-capture", "The target closes after the capture, before the selection",
         closes_after_capture),

@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Runs every reliability row on each tool it applies to, writes docs/reliability.md from what
-happened and checks every cell against the outcome it expected. Names each failed cell; last line
-"reliability: N passed, F failed", one count per cell; exits non-zero when any failed. The cells are
+"""Runs every reliability row on each tool it applies to, writes the table from what happened to
+build/reliability/reliability.md, checks every cell against the outcome it expected and, after a
+full run, the table against the committed one, docs/reliability.md (table.differences: the figures a
+run measures aside). Names each failed cell and each difference; last line "reliability: N passed, F
+failed", one count per cell and one for the compare; exits non-zero when any failed. It never
+writes docs/reliability.md: tools/reliability-table.sh does, from a run of its own. The cells are
 handed out one at a time to workers (4, or ZP_RELIABILITY_WORKERS), each on an X display and a Wine
 prefix of its own, the slow ones (a grab waits 5 s) first.
   REL_ONLY=REGEX                 runs only the rows whose id matches (the table still shows every
                                  row, with the results an earlier run left for the others; the
-                                 cells this run takes are counted only by what this run found)
-  REL_TOOLS_RUN="zonepick ..."   runs only these tools' columns
+                                 cells this run takes are counted only by what this run found),
+                                 and compares no table
+  REL_TOOLS_RUN="zonepick ..."   runs only these tools' columns, and compares no table
+  run.py --no-compare            the cells alone count (tools/reliability-table.sh)
   run.py --worker N              a worker (what run.py starts)
 
 A row is a Row in ROWS of a rows_*.py file here (see cell.py); the files' order is the table's."""
@@ -36,16 +41,22 @@ import rows_ending  # noqa: E402
 import rows_faults  # noqa: E402
 import rows_find_looks  # noqa: E402
 import rows_find_input  # noqa: E402
+import rows_find_stages  # noqa: E402
 import rows_input  # noqa: E402
 import rows_region_file  # noqa: E402
 import rows_target  # noqa: E402
 import table  # noqa: E402
 
 ROWS = (rows_command_line.ROWS + rows_region_file.ROWS + rows_target.ROWS + rows_faults.ROWS
-        + rows_ending.ROWS + rows_input.ROWS + rows_find_looks.ROWS + rows_find_input.ROWS)
+        + rows_ending.ROWS + rows_input.ROWS + rows_find_looks.ROWS + rows_find_input.ROWS
+        + rows_find_stages.ROWS)
 WORK = os.path.join(ROOT, "build", "reliability")
 RESULTS = os.path.join(WORK, "results")
 LOGS = os.path.join(WORK, "logs")
+TABLE = os.path.join(WORK, "reliability.md")
+COMMITTED = os.path.join(ROOT, "docs", "reliability.md")
+# A box text that changes renumbers the legend after it: the first differences tell.
+MOST_DIFFERENCES = 40
 
 
 def result_path(row_id, tool):
@@ -60,10 +71,10 @@ def write_result(row_id, tool, result):
 
 def run_cell(case, row, tool):
     """One cell: the row's steps on the tool, then what happened, judged and kept for the table."""
-    cell = cell_module.Cell(case, tool)
+    cell = cell_module.cell_for(case, tool)
     stopped = None
     try:
-        row.function(cell, *row.arguments)
+        cell.steps(row)(cell, *row.arguments)
     except Failure as failure:
         stopped = str(failure)
     except Exception:  # noqa: BLE001 - a bug in a row fails its cell
@@ -96,8 +107,8 @@ def worker(number):
 
 
 # Cells with a grab wait 5 s for it: they go first, so that no worker is left with them at the end.
-SLOW_ROWS = re.compile(r"^(no-foreground|title-|hangs|minimised|client-|larger-|closes-|killed-|input-|"
-                       r"many-f7|keys-at|close-at|right-click)")
+SLOW_ROWS = ("no-foreground", "title-", "hangs", "minimised", "client-", "larger-", "closes-", "killed-", "input-",
+             rows_input.MANY_GRABS, "keys-at", "close-at", "right-click")
 
 
 def columns():
@@ -108,7 +119,7 @@ def columns():
 
 def cells(tools, only):
     chosen = [(row.id, tool) for row in ROWS if only.search(row.id) for tool in row.tools if tool in tools]
-    return sorted(chosen, key=lambda cell: not (SLOW_ROWS.match(cell[0]) or cell[1] == "zonepick-proto"))
+    return sorted(chosen, key=lambda cell: not (cell[0].startswith(SLOW_ROWS) or cell[1] == "zonepick-proto"))
 
 
 def clear_result(row_id, tool):
@@ -153,10 +164,31 @@ def feed(process, queue, lock):
         pass
 
 
-def main():
+def compared(made):
+    """The table MADE against the committed one: (passed, failed) as one count, each difference
+    named."""
+    with open(COMMITTED, encoding="utf-8") as f:
+        committed = f.read()
+    differing, measured = table.differences(made, committed, columns())
+    for line in measured:
+        print(f"reliability: measured, not compared: {line}")
+    for line in differing[:MOST_DIFFERENCES]:
+        print(f"reliability: the table differs from docs/reliability.md: {line}")
+    if len(differing) > MOST_DIFFERENCES:
+        print(f"reliability: ... and in {len(differing) - MOST_DIFFERENCES} more places")
+    if differing:
+        print("reliability: FAIL the table build/reliability/reliability.md is not docs/reliability.md; "
+              "tools/reliability-table.sh commits the table a full run makes")
+        return 0, 1
+    print("reliability: PASS the table is docs/reliability.md, the figures a run measures aside")
+    return 1, 0
+
+
+def main(compare):
     stop_on_termination()
     tools = os.environ.get("REL_TOOLS_RUN", "").split() or columns()
     only = re.compile(os.environ.get("REL_ONLY") or ".")
+    full = tools == columns() and not os.environ.get("REL_ONLY")
     os.makedirs(LOGS, exist_ok=True)
     first = int(os.environ.get("ZP_DISPLAY_FIRST", "90"))
     queue = cells(tools, only)
@@ -193,8 +225,9 @@ def main():
                 if line.startswith(("PASS", "FAIL")):
                     print(line, end="", file=sys.stderr)
 
-    with open(os.path.join(ROOT, "docs", "reliability.md"), "w", encoding="utf-8") as f:
-        f.write(table.markdown(ROWS, columns(), result_path))
+    made = table.markdown(ROWS, columns(), result_path)
+    with open(TABLE, "w", encoding="utf-8") as f:
+        f.write(made)
     passed = failed = 0
     for row in ROWS:
         if not only.search(row.id):
@@ -209,6 +242,11 @@ def main():
             else:
                 failed += 1
                 print(f"reliability: {row.id} / {tool}: {verdict} (logs: build/reliability/logs/worker-*.log)")
+    if compare and full:
+        good, bad = compared(made)
+        passed, failed = passed + good, failed + bad
+    elif compare:
+        print("reliability: a partial run: its table is not compared with docs/reliability.md")
     print(f"reliability: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
@@ -216,4 +254,7 @@ def main():
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--worker":
         sys.exit(worker(int(sys.argv[2])))
-    sys.exit(main())
+    if sys.argv[1:] not in ([], ["--no-compare"]):
+        print("usage: run.py [--no-compare]", file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(compare=not sys.argv[1:]))

@@ -1,12 +1,21 @@
-"""docs/reliability.md from the cells' results: which build they ran, rows in the rows files' order,
-a legend of every box text; a cell with no result shows as failed."""
+"""The reliability table from the cells' results: which build they ran, rows in the rows files' order,
+a legend of every box text; a cell with no result shows as failed. And the compare of a table a run
+made with the committed one, docs/reliability.md.
 
+Two runs that find the same decide every cell alike, but not what they measure: how the rounds
+killed around a save split between the old and the new file (the save's moment against the kill's,
+both checked by the cell: some of each), and which build ran, a fact of the machine. The compare
+holds those out and names where they differ; everything else must be the same, byte for byte."""
+
+import difflib
 import json
+import re
 
 HEAD = """# Reliability: bad input and faults on the four pickers and zonepick-find
 
-Made by `tests/reliability/run.py` (which `tools/test.sh` runs) from real runs of the programs
-under Wine and Xvfb, driven with real keys and mouse; do not edit it by hand. Each cell is one run of
+Made by `tools/reliability-table.sh` (`tests/reliability/run.py`, which `tools/test.sh` also runs
+and compares with this page) from real runs of the programs under Wine and Xvfb, driven with real
+keys and mouse; do not edit it by hand. Each cell is one run of
 one tool: what it was expected to do, the boxes the person saw (their texts under **Boxes** below;
 → how each was answered), the written file's bytes afterwards, anything else left in the scratch
 folder, and how the run ended. A cell passes only when the run ends as its **expected** line says:
@@ -93,3 +102,61 @@ def markdown(rows, tools, result_path):
     lines += ["", "## Boxes", ""]
     lines += [f"- **{name}** `{text}`" for text, name in legend.items()]
     return "\n".join(lines) + "\n"
+
+
+# What a run measures rather than decides (see above), each with what stands for it in a compare.
+MEASURED = [(re.compile(r"\*\*files after the kills:\*\* [^<|]*"), "**files after the kills:** (measured)"),
+            (re.compile(r"^The cells ran .*$", re.M), "The cells ran (the machine's build).")]
+# A table cell ends at a "|" that no backslash escapes.
+CELL_END = re.compile(r"(?<!\\) \| ")
+
+
+def steady(text):
+    """TEXT with what a run measures held out."""
+    for pattern, stand_in in MEASURED:
+        text = pattern.sub(stand_in, text)
+    return text
+
+
+def quoted(line, most=200):
+    """A whole line of the table in a message: a row's line runs to thousands of characters."""
+    return f"'{line}'" if len(line) <= most else f"'{line[:most]}...'"
+
+
+def changed(old, new, tools, differ=str.__ne__):
+    """Where the table's line OLD became NEW, in words: a row's cells by their column and the parts
+    of each that DIFFER, any other line whole."""
+    old_cells, new_cells = CELL_END.split(old), CELL_END.split(new)
+    if not (old.startswith("| **") and len(old_cells) == len(new_cells) == len(tools) + 1
+            and old_cells[0] == new_cells[0]):
+        return [f"{quoted(old)} is now {quoted(new)}"]
+    row = old_cells[0].split("**")[1]
+    words = []
+    for tool, before, after in zip(tools, old_cells[1:], new_cells[1:]):
+        was_parts, now_parts = before.split("<br>"), after.split("<br>")
+        if len(was_parts) != len(now_parts):
+            was_parts, now_parts = [before], [after]
+        words += [f"{row} / {tool}: '{was}' is now '{now}'" for was, now in zip(was_parts, now_parts)
+                  if differ(was, now)]
+    return words
+
+
+def differences(made, committed, tools):
+    """The table MADE against COMMITTED, line by line: where they differ beyond what a run
+    measures, and where they differ only in that; each in words (changed)."""
+    differing, measured = [], []
+    made_lines, committed_lines = made.splitlines(), committed.splitlines()
+    matcher = difflib.SequenceMatcher(None, [steady(line) for line in committed_lines],
+                                      [steady(line) for line in made_lines], autojunk=False)
+    for tag, old_start, old_end, new_start, new_end in matcher.get_opcodes():
+        if tag == "equal":
+            for old, new in zip(committed_lines[old_start:old_end], made_lines[new_start:new_end]):
+                if old != new:
+                    measured += changed(old, new, tools)
+            continue
+        olds, news = committed_lines[old_start:old_end], made_lines[new_start:new_end]
+        for old, new in zip(olds, news):
+            differing += changed(old, new, tools, lambda was, now: steady(was) != steady(now))
+        differing += [f"{quoted(old)} is gone" for old in olds[len(news):]]
+        differing += [f"{quoted(new)} is new" for new in news[len(olds):]]
+    return differing, measured

@@ -10,6 +10,7 @@
 
 #include "tests/win32/bitmap_pattern.h"
 #include "tests/win32/shown_pixels.h"
+#include "tests/win32/thread_dpi_awareness.h"
 #include "ui/dpi.h"
 #include "ui/drag_aids.h"
 #include "ui/win32/dib_bitmap.h"
@@ -28,10 +29,9 @@ int ScreenDpi() {
 class WindowMadeAs {
  public:
   explicit WindowMadeAs(DPI_AWARENESS_CONTEXT awareness) {
-    const DPI_AWARENESS_CONTEXT before = ::SetThreadDpiAwarenessContext(awareness);
+    const test::ThreadDpiAwareness in(awareness);
     window_ = ::CreateWindowExA(0, "STATIC", "scaled", WS_POPUP, 10, 10, 200, 100, nullptr, nullptr,
                                 ::GetModuleHandleA(nullptr), nullptr);
-    ::SetThreadDpiAwarenessContext(before);
   }
   ~WindowMadeAs() { ::DestroyWindow(window_); }
   WindowMadeAs(const WindowMadeAs&) = delete;

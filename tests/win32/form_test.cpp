@@ -235,7 +235,9 @@ TEST_F(FormTest, ImageReportsTheGesturesThatBeginOnItWithCaptureAndSignedPositio
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
-TEST_F(FormTest, ImageGivesABlankCanvasOfItsSizeAndAnEmptyBitmap) {
+// The blank canvas is in the form's colour, so a press before any capture leaves the form as it
+// was.
+TEST_F(FormTest, ImageGivesABlankCanvasOfItsSizeInTheFormsColourAndAnEmptyBitmap) {
   win32::FormWindow form(app_, Settings());
   ui::Image& with_canvas = form.AddImage({});
   ui::Canvas& canvas = with_canvas.GetCanvas();
@@ -243,7 +245,8 @@ TEST_F(FormTest, ImageGivesABlankCanvasOfItsSizeAndAnEmptyBitmap) {
   EXPECT_EQ(&blank.GetCanvas(), &canvas);
   EXPECT_EQ(blank.Width(), kClientWidth);
   EXPECT_EQ(blank.Height(), kClientHeight);
-  EXPECT_EQ(blank.Pixel(kClientWidth - 1, kClientHeight - 1), ui::clWhite);
+  EXPECT_EQ(blank.Pixel(0, 0), ui::clRed);
+  EXPECT_EQ(blank.Pixel(kClientWidth - 1, kClientHeight - 1), ui::clRed);
 
   win32::FormWindow other(app_, Settings());
   ui::Bitmap& empty = other.AddImage({}).PictureBitmap();

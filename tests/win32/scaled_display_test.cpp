@@ -3,6 +3,7 @@
 // not scale itself from one that does, as the capture's choice of source needs.
 #include <gtest/gtest.h>
 
+#include "tests/win32/thread_dpi_awareness.h"
 #include "ui/dpi.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/form_window.h"
@@ -71,10 +72,9 @@ TEST_F(ScaledDisplayTest, AFormDrawsAtTheMonitorsDpiFromTheStart) {
 class WindowMadeAs {
  public:
   explicit WindowMadeAs(DPI_AWARENESS_CONTEXT awareness) {
-    const DPI_AWARENESS_CONTEXT before = ::SetThreadDpiAwarenessContext(awareness);
+    const test::ThreadDpiAwareness in(awareness);
     window_ = ::CreateWindowExA(0, "STATIC", "scaled", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100,
                                 nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    ::SetThreadDpiAwarenessContext(before);
   }
   ~WindowMadeAs() { ::DestroyWindow(window_); }
   WindowMadeAs(const WindowMadeAs&) = delete;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr auto kTaken = ui::WindowSystem::InputOutcome::Taken;
+
 std::string RecordFile() {
   std::string temp(MAX_PATH + 1, '\0');
   temp.resize(::GetTempPathA(DWORD(temp.size()), temp.data()));
@@ -26,10 +28,10 @@ ui::KeyStroke Stroke(ui::KeyCode key, bool ctrl, bool alt, bool shift) {
 
 class TypedInputTest : public ::testing::Test {
  protected:
-  TypedInputTest()
+  explicit TypedInputTest(const std::string& options = "")
       : record_(RecordFile()),
-        target_(test::TargetCommand("--record-clicks \"" + record_ + "\"", "Zonepick typed", 200,
-                                    150, 200, 150)) {}
+        target_(test::TargetCommand(options + " --record-clicks \"" + record_ + "\"",
+                                    "Zonepick typed", 200, 150, 200, 150)) {}
   ~TypedInputTest() override { ::DeleteFileA(record_.c_str()); }
 
   void SetUp() override {
@@ -58,7 +60,7 @@ TEST_F(TypedInputTest, ACharacterArrivesAsItselfAndIsTakenWhenTheCallReturns) {
   };
   std::string expected;
   for (const auto& [character, lines] : cases) {
-    ASSERT_TRUE(windows_.TypeCharacter(target_.Handle(), character)) << character;
+    ASSERT_EQ(windows_.TypeCharacter(target_.Handle(), character), kTaken) << character;
     expected += lines;
     EXPECT_EQ(Received(), expected) << character;
   }
@@ -79,7 +81,7 @@ TEST_F(TypedInputTest, AKeyArrivesWithItsModifiersHeldAndIsTakenWhenTheCallRetur
   };
   std::string expected;
   for (const auto& [stroke, lines] : cases) {
-    ASSERT_TRUE(windows_.PressKey(target_.Handle(), stroke)) << lines;
+    ASSERT_EQ(windows_.PressKey(target_.Handle(), stroke), kTaken) << lines;
     expected += lines;
     EXPECT_EQ(Received(), expected) << lines;
   }
@@ -87,6 +89,39 @@ TEST_F(TypedInputTest, AKeyArrivesWithItsModifiersHeldAndIsTakenWhenTheCallRetur
   for (const int modifier : {VK_CONTROL, VK_MENU, VK_SHIFT}) {
     EXPECT_GE(::GetAsyncKeyState(modifier), 0) << modifier;
   }
+}
+
+// A key that closes the window was taken: the window is gone, or hidden as it closes, a moment
+// after, long before a probe of a closing window gives up.
+TEST_F(TypedInputTest, AKeyThatClosesTheWindowWasTakenAndIsToldAtOnce) {
+  const ULONGLONG started = ::GetTickCount64();
+  EXPECT_EQ(windows_.PressKey(target_.Handle(), Stroke(VK_F4, false, true, false)),
+            ui::WindowSystem::InputOutcome::TakerGone);
+  EXPECT_LT(::GetTickCount64() - started, 1000u);
+  EXPECT_EQ(Received(), "key 73 alt\n");
+}
+
+class ClickInputTest : public TypedInputTest {
+ protected:
+  ClickInputTest() : TypedInputTest("--save-dialog") {}
+  ui::Point Middle() const {
+    RECT client{};
+    ::GetClientRect(target_.Window(), &client);
+    POINT middle{client.right / 2, client.bottom / 2};
+    ::ClientToScreen(target_.Window(), &middle);
+    return {middle.x, middle.y};
+  }
+};
+
+// A click that opens a dialog of the program's own is handled when the call is back: the dialog is
+// there and in front, so nothing typed after it can go to the window clicked.
+TEST_F(ClickInputTest, AClickIsHandledWhenTheCallIsBack) {
+  EXPECT_EQ(windows_.Click(target_.Handle(), Middle(), ui::MouseButton::Left, 1), kTaken);
+  const HWND dialog = ::FindWindowA("ZonepickE2EDialog", "Save As");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(::GetForegroundWindow(), dialog);
+  EXPECT_FALSE(windows_.IsEnabled(target_.Handle()));
+  EXPECT_EQ(Received(), "left 100 75\n");
 }
 
 }  // namespace

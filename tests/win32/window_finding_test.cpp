@@ -187,7 +187,8 @@ TEST_F(WindowFindingTest, AClickLandsOnTheExactPixel) {
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     const ui::Point screen = windows.ClientToScreen(target.Handle(), c.client);
-    ASSERT_TRUE(windows.Click(screen, c.button, c.count));
+    ASSERT_EQ(windows.Click(target.Handle(), screen, c.button, c.count),
+              ui::WindowSystem::InputOutcome::Taken);
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     EXPECT_TRUE(Eventually([&] { return RecordedClicks(file).size() >= expected.size(); }));
     // Far apart in place and time, so no two clicks of the table make a double click.

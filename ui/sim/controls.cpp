@@ -19,8 +19,9 @@ ui::Size ReadoutBox(const std::string& text, int dpi) {
 
 }  // namespace
 
-Image::Image(Desktop& desktop, const ui::ImageSettings& settings)
+Image::Image(Desktop& desktop, const ui::ImageSettings& settings, ui::Color form_colour)
     : desktop_(desktop),
+      form_colour_(form_colour),
       hint_(settings.Hint),
       aids_([this](const std::string& text) { return ReadoutBox(text, desktop_.dpi); },
             [this] { return desktop_.dpi; }) {}
@@ -53,7 +54,7 @@ ui::Bitmap& Image::PictureBitmap() {
 ui::Canvas& Image::GetCanvas() {
   if (!picture_) {
     MakePicture(bounds_.Width(), bounds_.Height());
-    picture_->Fill(ui::clWhite);
+    picture_->Fill(form_colour_);
   }
   return picture_->GetCanvas();
 }

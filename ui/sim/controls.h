@@ -14,7 +14,8 @@ class Desktop;
 
 class Image : public ui::Image {
  public:
-  Image(Desktop& desktop, const ui::ImageSettings& settings);
+  // form_colour: what the form shows around the picture, and in a blank one.
+  Image(Desktop& desktop, const ui::ImageSettings& settings, ui::Color form_colour);
 
   ui::Bitmap& PictureBitmap() override;
   ui::Canvas& GetCanvas() override;
@@ -47,6 +48,7 @@ class Image : public ui::Image {
   ui::Size VisibleSize() const { return {bounds_.Width(), bounds_.Height()}; }
 
   Desktop& desktop_;
+  ui::Color form_colour_;
   std::string hint_;
   bool visible_ = true;
   ui::Rect bounds_;

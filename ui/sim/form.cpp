@@ -24,7 +24,7 @@ Form::Form(Desktop& desktop, const ui::FormSettings& settings)
 Form::~Form() { desktop_.FormGone(*this); }
 
 ui::Image& Form::AddImage(const ui::ImageSettings& settings) {
-  image_ = std::make_unique<Image>(desktop_, settings);
+  image_ = std::make_unique<Image>(desktop_, settings, settings_.Color);
   Layout();
   return *image_;
 }

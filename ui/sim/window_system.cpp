@@ -71,8 +71,12 @@ bool WindowSystem::Visible(const TargetWindow& window) const {
   return window.Visible && desktop_.Now() < window.HidesAt;
 }
 
+bool WindowSystem::Minimised(const TargetWindow& window) const {
+  return window.Minimised && desktop_.Now() < window.MinimisedUntil;
+}
+
 bool WindowSystem::Shown(const TargetWindow& window) const {
-  return Open(window) && Visible(window) && !window.Minimised;
+  return Open(window) && Visible(window) && !Minimised(window);
 }
 
 std::vector<ui::WindowHandle> WindowSystem::FrontFirst() const {
@@ -243,7 +247,8 @@ bool WindowSystem::SameFileName(const std::string& a, const std::string& b) {
 void WindowSystem::Activate(ui::WindowHandle window) {
   // A window that does not answer takes no part: it stays as it is, and is not brought forward.
   if (Get(window).Hung) return;
-  Window(window).Minimised = false;
+  TargetWindow& target = Window(window);
+  if (Minimised(target)) target.MinimisedUntil = desktop_.Now() + target.RestoreTakesMs;
   if (refuses_foreground) return;
   z_order_.erase(std::find(z_order_.begin(), z_order_.end(), window));
   z_order_.push_back(window);
@@ -258,10 +263,12 @@ ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
   return 0;
 }
 
-bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int count) {
-  if (input_fails) return false;
+ui::WindowSystem::InputOutcome WindowSystem::Click(ui::WindowHandle taker, ui::Point screen,
+                                                   ui::MouseButton button, int count) {
+  if (input_fails) return InputOutcome::Refused;
   clicks.push_back({screen, button, count});
-  return true;
+  if (after_click) after_click();
+  return Reading(taker);
 }
 
 ui::WindowHandle WindowSystem::EnabledOwnedWindow(ui::WindowHandle owner) {
@@ -276,6 +283,7 @@ ui::Rect WindowSystem::ScreenArea() { return desktop_.Screen(); }
 
 bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
   ++screen_reads;
+  if (during_screen_read) during_screen_read();
   if (read_screen_fails) return false;
   picture.Reuse(area.Width(), area.Height());
   for (std::int32_t y = 0; y < area.Height(); ++y) {
@@ -288,18 +296,28 @@ bool WindowSystem::ReadScreen(const ui::Rect& area, ui::Picture& picture) {
 
 // --- Typing with real input into the window in front
 
-bool WindowSystem::TypeCharacter(ui::WindowHandle, std::uint32_t character) {
-  if (input_fails) return false;
+ui::WindowSystem::InputOutcome WindowSystem::TypeCharacter(ui::WindowHandle taker,
+                                                           std::uint32_t character) {
+  if (input_fails) return InputOutcome::Refused;
   typed.push_back({foreground_, character, {}});
-  if (after_typed) after_typed();
-  return true;
+  return Typed(taker);
 }
 
-bool WindowSystem::PressKey(ui::WindowHandle, const ui::KeyStroke& key) {
-  if (input_fails) return false;
-  typed.push_back({foreground_, 0, key});
+ui::WindowSystem::InputOutcome WindowSystem::Typed(ui::WindowHandle taker) {
   if (after_typed) after_typed();
-  return true;
+  return Reading(taker);
+}
+
+ui::WindowSystem::InputOutcome WindowSystem::Reading(ui::WindowHandle taker) const {
+  if (!Open(Get(taker)) || !Visible(Get(taker))) return InputOutcome::TakerGone;
+  return Get(taker).Hung ? InputOutcome::NotAnswering : InputOutcome::Taken;
+}
+
+ui::WindowSystem::InputOutcome WindowSystem::PressKey(ui::WindowHandle taker,
+                                                      const ui::KeyStroke& key) {
+  if (input_fails) return InputOutcome::Refused;
+  typed.push_back({foreground_, 0, key});
+  return Typed(taker);
 }
 
 }  // namespace sim

@@ -35,8 +35,11 @@ struct TargetWindow {
   ui::Rect Frame;
   ui::Color FrameColour = 0xC0C0C0;
   bool Visible = true;
-  // Minimised, it shows nowhere on the screen until it is activated.
+  // Minimised, it shows nowhere on the screen until it is activated; it is restored that many ms
+  // after the activation, as a window's own thread restores it when it comes to.
   bool Minimised = false;
+  std::int64_t RestoreTakesMs = 0;
+  std::int64_t MinimisedUntil = std::numeric_limits<std::int64_t>::max();
   // Above every window that is not, activated or not.
   bool Topmost = false;
   ui::ProcessId Process = kOtherProcess;
@@ -149,14 +152,17 @@ class WindowSystem : public ui::WindowSystem {
   void DrawIcon(ui::Bitmap& bitmap, ui::Point at, ui::CursorHandle cursor) override;
   std::vector<ui::WindowHandle> TopLevelWindows() override;
   bool IsVisible(ui::WindowHandle window) override { return Visible(Get(window)); }
-  bool IsMinimised(ui::WindowHandle window) override { return Get(window).Minimised; }
+  bool IsMinimised(ui::WindowHandle window) override { return Minimised(Get(window)); }
   ui::ProcessId WindowProcessId(ui::WindowHandle window) override { return Get(window).Process; }
   ui::ProcessId OwnProcessId() override { return kOwnProcess; }
   // The simulated file system's rule: ASCII letters in either case are the same.
   bool SameFileName(const std::string& a, const std::string& b) override;
   void Activate(ui::WindowHandle window) override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
-  bool Click(ui::Point screen, ui::MouseButton button, int count) override;
+  InputOutcome Click(ui::WindowHandle taker, ui::Point screen, ui::MouseButton button,
+                     int count) override;
+  // Called once a click was taken and handled: a program reacting to it (one that opens a dialog).
+  std::function<void()> after_click;
 
   // Whether a person sees a window, and whether input sent to it reaches it.
   bool IsCloaked(ui::WindowHandle window) override { return Get(window).Cloaked; }
@@ -175,6 +181,8 @@ class WindowSystem : public ui::WindowSystem {
   ui::Rect ScreenArea() override;
   bool ReadScreen(const ui::Rect& area, ui::Picture& picture) override;
   bool read_screen_fails = false;
+  // Called as each screen read begins: what happens on the screen while it is read.
+  std::function<void()> during_screen_read;
   // How many times the screen was read.
   int screen_reads = 0;
 
@@ -187,12 +195,14 @@ class WindowSystem : public ui::WindowSystem {
 
   // --- Typing with real input into the window in front
   // As on a real desktop, what is typed goes to the window in front when it is taken, whichever
-  // window the caller expected there; input_fails refuses it.
+  // window the caller expected there; input_fails refuses it. A taker that is gone or hidden
+  // once the input was in (after_typed may close it) was closed by it; a taker that hangs then
+  // did not read it.
   std::vector<TypedInput> typed;
   // Called once each character or key was taken: a program reacting to it (one that opens a box).
   std::function<void()> after_typed;
-  bool TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
-  bool PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
+  InputOutcome TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
+  InputOutcome PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
 
  private:
   bool Open(const TargetWindow& window) const;
@@ -202,6 +212,11 @@ class WindowSystem : public ui::WindowSystem {
   // Open, visible and not minimised: on the screen.
   bool Visible(const TargetWindow& window) const;
   bool Shown(const TargetWindow& window) const;
+  bool Minimised(const TargetWindow& window) const;
+  // After a character or key was put in: what became of it for the taker, once the program had its
+  // say (after_typed), and what the taker did with input it was given.
+  InputOutcome Typed(ui::WindowHandle taker);
+  InputOutcome Reading(ui::WindowHandle taker) const;
   const TargetWindow& Get(ui::WindowHandle window) const { return windows_.at(window - 1); }
   // A window's pixel at a point of the screen, as its own device context sees it: its frame, its
   // client area, black outside.

@@ -57,6 +57,7 @@ FormWindow::FormWindow(App& app, const ui::FormSettings& settings)
     : BoundWindow(app),
       maximized_(settings.Maximized),
       key_preview_(settings.KeyPreview),
+      colour_(settings.Color),
       background_(::CreateSolidBrush(ToColorRef(settings.Color))),
       font_settings_(settings.Font),
       font_colour_(ToColorRef(settings.Font.Color)) {
@@ -97,6 +98,25 @@ ui::Button& FormWindow::AddButton(const ui::ButtonSettings& settings) {
 void FormWindow::Show() {
   ::ShowWindow(Handle(), maximized_ && !shown_before_ ? SW_SHOWMAXIMIZED : SW_SHOW);
   shown_before_ = true;
+  BringToFront();
+  // A box that closed just before, with no visible window of ours to own it, handed the front to
+  // the window below it, another program's, whose own thread may take it up only a moment after we
+  // took it: the form takes it back for a while, so that the person's next key reaches it.
+  hold_front_ticks_ = kHoldFrontTicks;
+  ::SetTimer(Handle(), kHoldFrontTimer, kHoldFrontEveryMs, nullptr);
+}
+
+void FormWindow::HoldFront() {
+  if (--hold_front_ticks_ <= 0 || !::IsWindowVisible(Handle())) {
+    ::KillTimer(Handle(), kHoldFrontTimer);
+    return;
+  }
+  // A box or dialog of ours in front is the form's own business.
+  const HWND front = ::GetForegroundWindow();
+  DWORD process = 0;
+  if (front && ::GetWindowThreadProcessId(front, &process) && process == ::GetCurrentProcessId()) {
+    return;
+  }
   BringToFront();
 }
 
@@ -209,6 +229,12 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) 
     case WM_SIZE:
       Realign();
       return 0;
+    case WM_TIMER:
+      if (w_param == kHoldFrontTimer) {
+        HoldFront();
+        return 0;
+      }
+      break;
     case WM_DPICHANGED:
       DpiChanged(HIWORD(w_param), *reinterpret_cast<const RECT*>(l_param));
       return 0;

@@ -44,6 +44,7 @@ class FormWindow : public ui::Form, public BoundWindow {
   // One line of text in the form's font.
   int TextHeight() const { return text_height_; }
   HBRUSH Background() const { return background_.Get(); }
+  ui::Color Colour() const { return colour_; }
   // Puts the bottom-aligned controls along the bottom and gives the rest to the client-aligned.
   void Realign();
 
@@ -51,6 +52,7 @@ class FormWindow : public ui::Form, public BoundWindow {
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
   template <class Control>
   Control& Add(std::unique_ptr<Control> control);
+  void HoldFront();
   // The font and the text's height at the DPI, given to the controls.
   void UseDpi(int dpi);
   // The form moved to a monitor of another DPI, or that monitor's scale changed.
@@ -60,6 +62,12 @@ class FormWindow : public ui::Form, public BoundWindow {
   // The designed window state is for the first show; after that the person's own state stays.
   bool shown_before_ = false;
   bool key_preview_;
+  // Taking the front back after the form was shown: so many more looks, one each kHoldFrontEveryMs.
+  static constexpr UINT_PTR kHoldFrontTimer = 1;
+  static constexpr UINT kHoldFrontEveryMs = 50;
+  static constexpr int kHoldFrontTicks = 10;
+  int hold_front_ticks_ = 0;
+  ui::Color colour_;
   GdiObject<HBRUSH> background_;
   ui::FontSettings font_settings_;
   COLORREF font_colour_;

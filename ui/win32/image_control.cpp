@@ -54,7 +54,7 @@ ui::Canvas& ImageControl::GetCanvas() {
     ::GetClientRect(Handle(), &client);
     auto blank = std::make_unique<DibBitmap>();
     blank->Resize(client.right, client.bottom);
-    blank->Fill(ui::clWhite);
+    blank->Fill(form_.Colour());
     blank->SetDamageListener(this);
     picture_ = std::move(blank);
     PictureChanged();

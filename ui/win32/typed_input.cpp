@@ -1,5 +1,6 @@
-// Typed input: one character or key per call, sent with SendInput and waited for until the
+// Real input: one click, character or key per call, sent with SendInput and waited for until the
 // target's thread has read it.
+#include <algorithm>
 #include <vector>
 
 #include "ui/win32/window_system.h"
@@ -7,8 +8,27 @@
 namespace win32 {
 namespace {
 
-// How long the target's thread may take to read one piece of input before it counts as not taken.
-constexpr UINT kTakenTimeoutMs = 2000;
+// How long the target's thread may take to read one piece of input before it counts as not
+// answering, and how often meanwhile the window is looked at: a window that closes fails the probe
+// only at the end of its time limit, while it is hidden or gone at once.
+constexpr DWORD kTakenTimeoutMs = 2000;
+constexpr UINT kProbeSliceMs = 50;
+
+// Absolute input runs from 0 to 65535 over the whole virtual screen; the system takes n back to
+// origin + n * extent / 65536, so the smallest n that lands on the pixel is the one to give.
+LONG Normalised(LONG value, int origin, int extent) {
+  if (extent <= 0) return 0;
+  return LONG(((long long)(value - origin) * 65536 + extent - 1) / extent);
+}
+
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = x;
+  input.mi.dy = y;
+  input.mi.dwFlags = flags;
+  return input;
+}
 
 INPUT KeyInput(WORD virtual_key, WORD scan, DWORD flags) {
   INPUT input{};
@@ -45,35 +65,51 @@ void Press(std::vector<INPUT>& inputs, WORD key, bool up) {
       key, scan, (up ? KEYEVENTF_KEYUP : 0) | (Extended(key) ? KEYEVENTF_EXTENDEDKEY : 0)));
 }
 
+bool Gone(HWND window) { return !::IsWindow(window) || !::IsWindowVisible(window); }
+
 // No call tells whether another thread's input queue is empty. A message sent to its window is
 // handled each time the thread comes to read its queue, before the queue's next message is given
 // out, so the answer to the (n + 1)-th of such probes comes after the thread has read n messages.
 // Each press and each release is one message, and each press may post one character more: waiting
 // for that many probes is waiting until the thread has read and handled all that this input makes.
-bool WaitUntilTaken(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
+// A window that the input closed, or hid as a closing dialog is hidden, took it.
+ui::WindowSystem::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
+                                              const std::vector<INPUT>& inputs) {
+  const HWND window = reinterpret_cast<HWND>(taker);
   std::size_t messages = inputs.size();
   for (const INPUT& input : inputs) {
-    if (!(input.ki.dwFlags & KEYEVENTF_KEYUP)) ++messages;
+    if (input.type == INPUT_KEYBOARD && !(input.ki.dwFlags & KEYEVENTF_KEYUP)) ++messages;
   }
-  for (std::size_t probe = 0; probe <= messages; ++probe) {
+  const ULONGLONG started = ::GetTickCount64();
+  for (std::size_t probe = 0; probe <= messages;) {
+    const ULONGLONG sent = ::GetTickCount64();
     DWORD_PTR ignored = 0;
-    if (!::SendMessageTimeoutW(reinterpret_cast<HWND>(taker), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
-                               kTakenTimeoutMs, &ignored)) {
-      return false;
+    if (::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kProbeSliceMs, &ignored)) {
+      ++probe;
+      continue;
     }
+    if (Gone(window)) return ui::WindowSystem::InputOutcome::TakerGone;
+    const ULONGLONG now = ::GetTickCount64();
+    if (now - started >= kTakenTimeoutMs) return ui::WindowSystem::InputOutcome::NotAnswering;
+    // A window the system takes for hung fails at once: looked at again a slice later.
+    if (now - sent < kProbeSliceMs) ::Sleep(DWORD(kProbeSliceMs - (now - sent)));
   }
-  return true;
+  return Gone(window) ? ui::WindowSystem::InputOutcome::TakerGone
+                      : ui::WindowSystem::InputOutcome::Taken;
 }
 
 // By value: SendInput takes its inputs without const, though it only reads them.
-bool SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
-  if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) return false;
+ui::WindowSystem::InputOutcome SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
+  if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
+    return ui::WindowSystem::InputOutcome::Refused;
+  }
   return WaitUntilTaken(taker, inputs);
 }
 
 }  // namespace
 
-bool WindowSystem::TypeCharacter(ui::WindowHandle taker, std::uint32_t character) {
+ui::WindowSystem::InputOutcome WindowSystem::TypeCharacter(ui::WindowHandle taker,
+                                                           std::uint32_t character) {
   // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
   // characters in a row; sent in one call so nothing comes between them.
   std::vector<WORD> units;
@@ -91,7 +127,8 @@ bool WindowSystem::TypeCharacter(ui::WindowHandle taker, std::uint32_t character
   return SendAndWait(taker, inputs);
 }
 
-bool WindowSystem::PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) {
+ui::WindowSystem::InputOutcome WindowSystem::PressKey(ui::WindowHandle taker,
+                                                      const ui::KeyStroke& key) {
   std::vector<WORD> held;
   if (key.Ctrl) held.push_back(VK_CONTROL);
   if (key.Alt) held.push_back(VK_MENU);
@@ -103,6 +140,42 @@ bool WindowSystem::PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) {
   Press(inputs, key.Key, true);
   for (auto it = held.rbegin(); it != held.rend(); ++it) Press(inputs, *it, true);
   return SendAndWait(taker, inputs);
+}
+
+ui::WindowSystem::InputOutcome WindowSystem::Click(ui::WindowHandle taker, ui::Point screen,
+                                                   ui::MouseButton button, int clicks) {
+  DWORD down = MOUSEEVENTF_LEFTDOWN;
+  DWORD up = MOUSEEVENTF_LEFTUP;
+  if (button == ui::MouseButton::Right) {
+    down = MOUSEEVENTF_RIGHTDOWN;
+    up = MOUSEEVENTF_RIGHTUP;
+  } else if (button == ui::MouseButton::Middle) {
+    down = MOUSEEVENTF_MIDDLEDOWN;
+    up = MOUSEEVENTF_MIDDLEUP;
+  }
+  // The move, then a press and a release for each of at most two clicks.
+  INPUT inputs[5];
+  inputs[0] = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                         Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                         Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  UINT count = 1;
+  for (int click = 0; click < std::min(clicks, 2); ++click) {
+    inputs[count++] = MouseInput(down);
+    inputs[count++] = MouseInput(up);
+  }
+  const ui::WindowSystem::InputOutcome outcome =
+      SendAndWait(taker, std::vector<INPUT>(inputs, inputs + count));
+  if (outcome != InputOutcome::Taken) return outcome;
+  // What the program does at a click, such as opening its dialog, it may do once its thread is
+  // back at its queue; a process that waits for input again has done it.
+  DWORD process_id = 0;
+  ::GetWindowThreadProcessId(reinterpret_cast<HWND>(taker), &process_id);
+  const KernelHandle process(
+      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+  if (process.Valid()) ::WaitForInputIdle(process.Get(), kTakenTimeoutMs);
+  return Gone(reinterpret_cast<HWND>(taker)) ? InputOutcome::TakerGone : InputOutcome::Taken;
 }
 
 }  // namespace win32

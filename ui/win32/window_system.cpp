@@ -35,22 +35,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM windows_address) {
   return TRUE;
 }
 
-// Absolute input runs from 0 to 65535 over the whole virtual screen; the system takes n back to
-// origin + n * extent / 65536, so the smallest n that lands on the pixel is the one to give.
-LONG Normalised(LONG value, int origin, int extent) {
-  if (extent <= 0) return 0;
-  return LONG(((long long)(value - origin) * 65536 + extent - 1) / extent);
-}
-
-INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = x;
-  input.mi.dy = y;
-  input.mi.dwFlags = flags;
-  return input;
-}
-
 // The level in a process's token; nothing when the token or its label cannot be read.
 std::optional<std::uint32_t> LevelOfProcess(HANDLE process) {
   HANDLE token_handle = nullptr;
@@ -252,31 +236,6 @@ void WindowSystem::Activate(ui::WindowHandle window) {
 ui::WindowHandle WindowSystem::TopLevelWindowAt(ui::Point screen) {
   const HWND under = ::WindowFromPoint(POINT{screen.x, screen.y});
   return reinterpret_cast<ui::WindowHandle>(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
-}
-
-bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
-  DWORD down = MOUSEEVENTF_LEFTDOWN;
-  DWORD up = MOUSEEVENTF_LEFTUP;
-  if (button == ui::MouseButton::Right) {
-    down = MOUSEEVENTF_RIGHTDOWN;
-    up = MOUSEEVENTF_RIGHTUP;
-  } else if (button == ui::MouseButton::Middle) {
-    down = MOUSEEVENTF_MIDDLEDOWN;
-    up = MOUSEEVENTF_MIDDLEUP;
-  }
-  // The move, then a press and a release for each of at most two clicks.
-  INPUT inputs[5];
-  inputs[0] = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
-                         Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                    ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-                         Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                    ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
-  UINT count = 1;
-  for (int click = 0; click < std::min(clicks, 2); ++click) {
-    inputs[count++] = MouseInput(down);
-    inputs[count++] = MouseInput(up);
-  }
-  return ::SendInput(count, inputs, sizeof(INPUT)) == count;
 }
 
 bool WindowSystem::IsCloaked(ui::WindowHandle window) {

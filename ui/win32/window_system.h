@@ -78,7 +78,8 @@ class WindowSystem : public ui::WindowSystem {
   bool SameFileName(const std::string& a, const std::string& b) override;
   void Activate(ui::WindowHandle window) override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
-  bool Click(ui::Point screen, ui::MouseButton button, int clicks) override;
+  InputOutcome Click(ui::WindowHandle taker, ui::Point screen, ui::MouseButton button,
+                     int clicks) override;
 
   // Whether a person sees a window, and whether input sent to it reaches it.
   bool IsCloaked(ui::WindowHandle window) override;
@@ -98,9 +99,9 @@ class WindowSystem : public ui::WindowSystem {
   std::optional<int> WindowDpi(ui::WindowHandle window) override;
   std::optional<int> MonitorDpi(ui::WindowHandle window) override;
 
-  // --- Typing with real input into the window in front (typed_input.cpp)
-  bool TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
-  bool PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
+  // --- Real input into the window in front (typed_input.cpp)
+  InputOutcome TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
+  InputOutcome PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
 };
 
 }  // namespace win32
