@@ -143,19 +143,15 @@ TEST(PictureHeader, BytesOfNoPictureOrOfABrokenOneAreNoImageThatSaysWhich) {
   }
 }
 
-// The DPIs of scaled displays survive their round trip through pixels per metre, a whole number.
-TEST(PictureHeader, DpiRoundTripsThroughPixelsPerMetre) {
+// The DPIs of scaled displays, from the pixels per metre encoders write for them (rounded, as
+// Windows' imaging component writes them, or cut off).
+TEST(PictureHeader, DpiOfPixelsPerMetreIsTheNearestWholeDpi) {
   const struct {
-    int dpi;
     std::int64_t per_metre;
-  } cases[] = {{72, 2835}, {96, 3780}, {120, 4724}, {144, 5669}, {192, 7559}, {288, 11339}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(ui::PixelsPerMetre(c.dpi), c.per_metre) << c.dpi;
-    EXPECT_EQ(ui::DpiOf(c.per_metre), c.dpi) << c.dpi;
-  }
-  // Written by an encoder that cut the fraction off instead: still the DPI meant.
-  EXPECT_EQ(ui::DpiOf(3779), 96);
-  EXPECT_EQ(ui::DpiOf(5668), 144);
+    int dpi;
+  } cases[] = {{2835, 72},  {3780, 96},  {3779, 96},  {4724, 120},  {5669, 144},
+               {5668, 144}, {7559, 192}, {7558, 192}, {11339, 288}, {1, 0}};
+  for (const auto& c : cases) EXPECT_EQ(ui::DpiOf(c.per_metre), c.dpi) << c.per_metre;
 }
 
 ui::MaskedPicture Masked(std::int32_t width, std::int32_t height,

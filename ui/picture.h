@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,14 +72,17 @@ class NoImage : public Error {
 // before any memory for its pixels is asked for.
 class TooLargeImage : public NoImage {
  public:
-  TooLargeImage(Size size, Size limit)
-      : NoImage("its picture is " + std::to_string(size.width) + " x " +
-                std::to_string(size.height) + " pixels, more than " + std::to_string(limit.width) +
-                " x " + std::to_string(limit.height)),
-        size_(size) {}
+  TooLargeImage(Size size, Size limit) : NoImage(Message(size, limit)), size_(size) {}
   Size PictureSize() const { return size_; }
 
  private:
+  static std::string Message(Size size, Size limit) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "its picture is %ld x %ld pixels, more than %ld x %ld",
+                  long(size.width), long(size.height), long(limit.width), long(limit.height));
+    return text;
+  }
+
   Size size_;
 };
 

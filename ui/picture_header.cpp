@@ -53,10 +53,10 @@ std::optional<int> PngDpi(const std::string& bytes) {
   std::size_t at = kPngSignatureSize;
   while (bytes.size() - at >= kChunkFrame) {
     const std::uint64_t length = BigEndian32(bytes, at);
-    const std::string type = bytes.substr(at + 4, 4);
-    if (type == "IDAT" || type == "IEND") break;
+    const auto is = [&](const char* type) { return bytes.compare(at + 4, 4, type) == 0; };
+    if (is("IDAT") || is("IEND")) break;
     if (length > bytes.size() - at - kChunkFrame) break;
-    if (type == "pHYs" && length == kPhysSize) {
+    if (is("pHYs") && length == kPhysSize) {
       if (std::uint8_t(bytes[at + 8 + 8]) != kPhysUnitMetre) return std::nullopt;
       return DpiFromPerMetre(BigEndian32(bytes, at + 8));
     }
@@ -99,8 +99,6 @@ PictureHeader ReadPictureHeader(const std::string& bytes) {
   if (bytes.compare(0, 2, "BM") == 0) return ReadBmp(bytes);
   throw NoImage("it holds no PNG or BMP picture");
 }
-
-std::int64_t PixelsPerMetre(int dpi) { return (std::int64_t(dpi) * 10000 + 127) / 254; }
 
 int DpiOf(std::int64_t pixels_per_metre) { return int((pixels_per_metre * 254 + 5000) / 10000); }
 

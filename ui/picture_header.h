@@ -20,9 +20,8 @@ struct PictureHeader {
 // picture is cut short or damaged" for one whose header ends early or states no size.
 PictureHeader ReadPictureHeader(const std::string& bytes);
 
-// Pixels per metre, as both formats record a resolution, to and from DPI, to the nearest whole
-// one: 96 DPI is 3780 per metre.
-std::int64_t PixelsPerMetre(int dpi);
+// The DPI of a resolution in pixels per metre, as both formats record one, to the nearest whole
+// DPI: 3780 per metre is 96 DPI.
 int DpiOf(std::int64_t pixels_per_metre);
 
 }  // namespace ui

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tests/win32/target_window.h"
-#include "ui/picture_header.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -147,15 +146,14 @@ TEST(Imaging, PngAndBmpKeepEveryPixelAndTheDpi) {
   for (const auto& f : formats) {
     const bool png = f.format == ui::ImageFormat::Png;
     for (const std::int32_t width : {1, 2, 3, 4, 101}) {
-      for (const std::optional<int> dpi :
-           {std::optional<int>(), std::optional<int>(96), std::optional<int>(120),
-            std::optional<int>(144), std::optional<int>(192)}) {
+      // With the pixels per metre the DPIs of scaled displays are recorded as.
+      for (const auto& [dpi, per_metre] : std::vector<std::pair<std::optional<int>, std::uint32_t>>{
+               {std::nullopt, 0}, {96, 3780}, {120, 4724}, {144, 5669}, {192, 7559}}) {
         const ui::Picture picture = Pattern(width, 7);
         const std::string what = f.starts.substr(0, 2) + " " + std::to_string(width) + " at " +
                                  (dpi ? std::to_string(*dpi) : "no") + " DPI";
         const std::string bytes = imaging.Encode(picture, f.format, dpi);
         EXPECT_EQ(bytes.substr(0, f.starts.size()), f.starts) << what;
-        const std::uint32_t per_metre = dpi ? std::uint32_t(ui::PixelsPerMetre(*dpi)) : 0;
         using Resolution = std::optional<std::vector<std::uint32_t>>;
         const Resolution recorded =
             png ? (dpi ? Resolution({per_metre, per_metre, 1}) : std::nullopt)

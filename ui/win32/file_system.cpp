@@ -161,26 +161,16 @@ void CheckReplaceable(const std::wstring& path, const std::string& name) {
   if (!file.Valid()) ThrowFileError(::GetLastError(), "replace", name);
 }
 
-// One file among all on the machine's volumes.
-struct FileIdentity {
-  DWORD volume;
-  DWORD index_high;
-  DWORD index_low;
-  bool operator==(const FileIdentity& other) const {
-    return volume == other.volume && index_high == other.index_high && index_low == other.index_low;
-  }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
+// The file a name leads to, opened for no access: only its facts, whoever holds it open; an
+// invalid handle when there is no such file or the system cannot say.
+FileHandle OpenForFacts(const std::string& name, BY_HANDLE_FILE_INFORMATION& information) {
   const std::wstring path = ExtendedLengthPath(name);
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) return FileHandle();
   FileHandle file(::CreateFileW(path.c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!file.Valid() || !::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
-  return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                      information.nFileIndexLow};
+  if (file.Valid() && !::GetFileInformationByHandle(file.Get(), &information)) file.Reset();
+  return file;
 }
 
 }  // namespace
@@ -197,11 +187,10 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
   // megabytes would otherwise be taken whole for every small file. A file that grows meanwhile
   // gets more room as it is read.
   LARGE_INTEGER size{};
-  const std::size_t expected =
-      ::GetFileSizeEx(file.Get(), &size)
-          ? std::size_t(std::min<unsigned long long>(max_bytes, size.QuadPart))
-          : std::min<std::size_t>(max_bytes, kReadChunk);
-  std::string bytes(expected, '\0');
+  std::string bytes(::GetFileSizeEx(file.Get(), &size)
+                        ? std::size_t(std::min<unsigned long long>(max_bytes, size.QuadPart))
+                        : 0,
+                    '\0');
   std::size_t have = 0;
   while (have < max_bytes) {
     if (have == bytes.size()) bytes.resize(std::min(max_bytes, have + kReadChunk));
@@ -218,15 +207,9 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
 }
 
 std::optional<ui::ExistingFile> FileSystem::Find(const std::string& name) {
-  const std::wstring path = ExtendedLengthPath(name);
-  if (path.empty()) return std::nullopt;
-  // No access asked for: only the file's facts, whoever holds it open.
-  FileHandle file(::CreateFileW(path.c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+  const FileHandle file = OpenForFacts(name, information);
+  if (!file.Valid()) return std::nullopt;
   const std::string final_name = FinalName(file.Get());
   return ui::ExistingFile{final_name.empty() ? name : final_name,
                           std::uint32_t(information.nNumberOfLinks)};
@@ -264,9 +247,13 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
 }
 
 bool FileSystem::SameFile(const std::string& name, const std::string& other) {
-  const auto file = IdentityOf(name);
-  const auto other_file = file ? IdentityOf(other) : std::nullopt;
-  return file && other_file && *file == *other_file;
+  BY_HANDLE_FILE_INFORMATION file{};
+  BY_HANDLE_FILE_INFORMATION other_file{};
+  // One file among all on the machine's volumes: its volume's serial number and its index there.
+  return OpenForFacts(name, file).Valid() && OpenForFacts(other, other_file).Valid() &&
+         file.dwVolumeSerialNumber == other_file.dwVolumeSerialNumber &&
+         file.nFileIndexHigh == other_file.nFileIndexHigh &&
+         file.nFileIndexLow == other_file.nFileIndexLow;
 }
 
 std::string FileSystem::NameOnDisk(const std::string& name) {

@@ -21,7 +21,6 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-constexpr char kDamaged[] = "its picture is cut short or damaged";
 // Rows of BGRA copied at a time: the whole picture in that form would double its memory.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
@@ -60,6 +59,8 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) ThrowSystemError(DWORD(result), std::string("the imaging component ") + what);
 }
 
+[[noreturn]] void Damaged() { throw ui::NoImage("its picture is cut short or damaged"); }
+
 void RefuseLargerThan(ui::Size size, ui::Size limit) {
   if (size.width > limit.width || size.height > limit.height) throw ui::TooLargeImage(size, limit);
 }
@@ -79,7 +80,7 @@ ui::MaskedPicture ToMaskedPicture(IWICBitmapSource& pixels, std::int32_t width,
     const WICRect rect{0, top, width, rows};
     if (FAILED(pixels.CopyPixels(&rect, UINT(stride), UINT(stride * std::size_t(rows)),
                                  band.data()))) {
-      throw ui::NoImage(kDamaged);
+      Damaged();
     }
     for (std::int32_t y = 0; y < rows; ++y) {
       const BYTE* from = band.data() + stride * std::size_t(y);
@@ -90,7 +91,7 @@ ui::MaskedPicture ToMaskedPicture(IWICBitmapSource& pixels, std::int32_t width,
         to[2] = from[2];
         if (from[3] == 0) {
           if (all_count) {
-            picture.Counted.assign(std::size_t(width) * std::size_t(height), true);
+            picture.Counted = std::vector<bool>(std::size_t(width) * std::size_t(height), true);
             all_count = false;
           }
           picture.Counted[std::size_t(top + y) * std::size_t(width) + std::size_t(x)] = false;
@@ -185,11 +186,11 @@ ui::DecodedPicture Imaging::Decode(const std::string& bytes, ui::Size limit) {
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom))) {
-    throw ui::NoImage(kDamaged);
+    Damaged();
   }
   // Another size than the file states would be a picture the limit was not asked about.
   if (width != UINT(header.Dimensions.width) || height != UINT(header.Dimensions.height)) {
-    throw ui::NoImage(kDamaged);
+    Damaged();
   }
   return {ToMaskedPicture(*converter.Get(), header.Dimensions.width, header.Dimensions.height),
           header.Dpi};
