@@ -57,12 +57,14 @@ struct LookRun {
     return picture;
   }
   void PutReference(const ui::Picture& picture) {
-    desktop.Files().files[kRef] = desktop.Images().Encode(picture, ui::ImageFormat::Png);
+    desktop.Files().files[kRef] =
+        desktop.Images().Encode(picture, ui::ImageFormat::Png, std::nullopt);
   }
   std::optional<ui::Picture> Saved(const std::string& name = kSaved) {
     const auto file = desktop.Files().files.find(name);
     if (file == desktop.Files().files.end()) return std::nullopt;
-    return desktop.Images().Decode(file->second);
+    const ui::Rect& screen = desktop.Screen();
+    return desktop.Images().Decode(file->second, {screen.Width(), screen.Height()}).Picture.Pixels;
   }
   ui::WindowHandle Cover(ui::Rect rect, bool topmost = true) {
     sim::TargetWindow cover = fixtures::Target("Cover", rect);

@@ -8,7 +8,8 @@ floor take turns (A B A B), so a machine that slows down weighs on both.
   tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
   --runs N                 runs of each figure
   --only REGEX             only the benchmarks whose names match, and their rows: band,
-                           capture-WxH, look, startup, find, type, stages, memory, size, search
+                           capture-WxH, look, refuse, startup, find, type, stages, memory,
+                           size, search
   --no-build               use what is built (tools/test.sh has just built it; a full run also
                            needs build/shipped-win32, the programs as the release builds them)
 
@@ -20,9 +21,11 @@ import argparse
 import datetime
 import os
 import re
+import struct
 import subprocess
 import sys
 import time
+import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, ROOT)
@@ -42,11 +45,24 @@ TYPED_CHARACTERS = 1000
 # two calls give their waiter to take its first look before they click: what scripts guessed.
 STAGES_REGION = (20, 20, 80, 60)
 STAGES_WAITER_START = 0.3
+# The side of the picture the refusal row hands over: RGBA, 400 MB once decoded.
+HUGE_PICTURE = 10000
 # The picture search's area: a screenshot of Wine's own programs, Notepad, the Registry Editor and
 # the Wine configuration (bench/make_search_screen.sh made it); the reference is cut from it at
 # SEARCH_REFERENCE (x, y, width, height), where it occurs once.
 SEARCH_SCREEN = os.path.join(ROOT, "bench", "search_screen.png")
 SEARCH_REFERENCE = (100, 160, 100, 40)
+
+
+def write_blank_png(path, side):
+    """A transparent RGBA PNG of side x side pixels, small as a file (about 400 KB)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    compressor, row = zlib.compressobj(9), bytes(1 + 4 * side)
+    data = b"".join(compressor.compress(row) for _ in range(side)) + compressor.flush()
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
 class Bench:
@@ -135,13 +151,24 @@ class Bench:
 
     def look(self, case):
         """zonepick-find's look at a region as large as the target's client area, and its save,
-        against a bare screen copy and memory compare, and the imaging component's encoding alone."""
+        against a bare screen copy and memory compare, and the same copy encoded by the imaging
+        component straight into a PNG file."""
         target = self.open_target(case, self.look_size)
         target.click(10, 10)
         for _ in range(self.runs):
             for step in ("look", "save"):
                 for role, name in [("tool", "look_bench"), ("floor", "look_floor")]:
                     self.measure(case, f"look/{step}", role, self.program(case, name), step, self.repetitions)
+
+    def refuse(self, case):
+        """A PNG of HUGE_PICTURE x HUGE_PICTURE pixels read and refused as larger than the screen
+        through the component layer, against refuse_floor.exe, which only reads the file's bytes
+        and its header: the memory each held meanwhile."""
+        picture = os.path.join(case.dir, "huge.png")
+        write_blank_png(picture, HUGE_PICTURE)
+        for _ in range(self.runs):
+            for role, name in [("tool", "refuse_bench"), ("floor", "refuse_floor")]:
+                self.measure(case, "refuse", role, self.program(case, name), windows_path(picture))
 
     def startup(self, case):
         """Process start to the first box or form, each picker against messagebox_floor.exe."""
@@ -295,6 +322,9 @@ class Bench:
                 self.capture_rows(size)
         if "look" in self.ran:
             self.look_rows()
+        if "refuse" in self.ran:
+            self.row(f"a {HUGE_PICTURE}x{HUGE_PICTURE} PNG refused as larger than the screen: memory held "
+                     "(floor: its bytes alone)", "MB", "refuse/refuse_mb/tool", "refuse/refuse_mb/floor", "figure<8")
         if "startup" in self.ran:
             for tool in self.pickers:
                 self.row(f"start-up to the first window: {tool}", "ms", f"startup/{tool}/startup_ms/tool",
@@ -352,7 +382,7 @@ class Bench:
                  "ms", "look/look/look_ms/tool", "look/look/look_ms/floor", "ratio<=1.2")
         self.row(f"zonepick-find, one look of a {size} region: time", "ms", "look/look/look_ms/tool",
                  "look/look/look_ms/floor", "figure<50")
-        self.row(f"zonepick-find --save-image of a {size} region (floor: the imaging component's PNG alone)",
+        self.row(f"zonepick-find --save-image of a {size} region (floor: screen copy, PNG file)",
                  "ms", "look/save/save_ms/tool", "look/save/save_ms/floor", "ratio<=1.2")
 
     def search_rows(self):
@@ -414,9 +444,9 @@ def main():
               flush=True)
         benchmarks = ([("band", bench.band)] +
                       [(f"capture-{size}", bench.capture, size) for size in bench.capture_sizes] +
-                      [("look", bench.look), ("startup", bench.startup), ("find", bench.find),
-                       ("type", bench.typing), ("stages", bench.stages), ("memory", bench.memory),
-                       ("size", bench.size),
+                      [("look", bench.look), ("refuse", bench.refuse), ("startup", bench.startup),
+                       ("find", bench.find), ("type", bench.typing), ("stages", bench.stages),
+                       ("memory", bench.memory), ("size", bench.size),
                        ("search", bench.search)])
         for name, run, *arguments in benchmarks:
             if options.only.search(name):

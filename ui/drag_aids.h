@@ -31,11 +31,6 @@ struct DragAidsSizes {
 };
 DragAidsSizes DragAidsSizesAt(int dpi);
 
-struct Size {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-};
-
 struct DragAidsLayout {
   std::string ReadoutText;
   Rect Readout;   // in the control's coordinates, frame included

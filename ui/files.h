@@ -79,6 +79,13 @@ class FileSystem {
   // denied). A link named to is replaced, not written through.
   virtual void Replace(const std::string& from, const std::string& to) = 0;
   virtual void Remove(const std::string& name) noexcept = 0;
+  // Whether both names lead to one existing file, as the file system says, whatever their spelling
+  // (the case of their letters, a short name, ".." parts, a symbolic or a hard link); a name that
+  // leads to no file is no other file's name.
+  virtual bool SameFile(const std::string& name, const std::string& other) = 0;
+  // The name a file opened or made by this name has, as the system normalises names (Windows
+  // drops the trailing dots and spaces of the last part): the name to choose a file's format by.
+  virtual std::string NameOnDisk(const std::string& name) = 0;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "ui/types.h"
@@ -64,6 +66,24 @@ enum class ImageFormat { Png, Bmp };
 class NoImage : public Error {
  public:
   using Error::Error;
+};
+
+// A picture wider or taller than the limit its reader gave, refused by the size its file states,
+// before any memory for its pixels is asked for.
+class TooLargeImage : public NoImage {
+ public:
+  TooLargeImage(Size size, Size limit) : NoImage(Message(size, limit)), size_(size) {}
+  Size PictureSize() const { return size_; }
+
+ private:
+  static std::string Message(Size size, Size limit) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "its picture is %ld x %ld pixels, more than %ld x %ld",
+                  long(size.width), long(size.height), long(limit.width), long(limit.height));
+    return text;
+  }
+
+  Size size_;
 };
 
 }  // namespace ui

@@ -13,6 +13,11 @@ struct Point {
   friend bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 };
 
+struct Size {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
 struct Rect {
   std::int32_t left = 0;
   std::int32_t top = 0;

@@ -32,7 +32,8 @@ void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSys
   std::string bytes;
   try {
     bytes = images.Encode(
-        pixels, NamesBmp(request.File.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png);
+        pixels, NamesBmp(request.File.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png,
+        std::nullopt);
   } catch (const ui::Error& error) {
     throw Failure{kActionFailed, "cannot save \"" + request.File.Shown + "\": " + error.what()};
   }

@@ -4,11 +4,12 @@
 // e2e_target.exe, in plain Win32:
 //   look  a copy of the screen at the client area into a new 24-bit DIB, and one memory compare
 //         of its pixels with an earlier copy
-//   save  the imaging component encoding pixels copied once before as a PNG into memory: the
-//         encoding alone
+//   save  --save-image done plainly: the same copy of the screen, the imaging component
+//         encoding it as a PNG straight into a file in the system's folder for temporary files
 // Prints look_ms or save_ms, the median of REPETITIONS (default 5) after one not counted.
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/win32/bench_target.h"
@@ -58,16 +59,17 @@ std::unique_ptr<ScreenCopy> CopyScreen(POINT origin, SIZE size) {
   return copy;
 }
 
-bool EncodePng(const ScreenCopy& copy, SIZE size) {
+bool EncodePng(const ScreenCopy& copy, SIZE size, const std::wstring& file) {
   ComPtr<IWICImagingFactory> factory;
-  ComPtr<IStream> stream;
+  ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapEncoder> encoder;
   ComPtr<IWICBitmapFrameEncode> frame;
   ComPtr<IPropertyBag2> properties;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   return SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                       IID_PPV_ARGS(&factory))) &&
-         SUCCEEDED(::CreateStreamOnHGlobal(nullptr, TRUE, &stream)) &&
+         SUCCEEDED(factory->CreateStream(&stream)) &&
+         SUCCEEDED(stream->InitializeFromFilename(file.c_str(), GENERIC_WRITE)) &&
          SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
          SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
          SUCCEEDED(encoder->CreateNewFrame(&frame, &properties)) &&
@@ -101,11 +103,15 @@ int main(int argc, char** argv) {
     bench::PrintFigure("look_ms", bench::MedianMilliseconds(repetitions, look, check));
   } else if (std::strcmp(step, "save") == 0) {
     if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) bench::Fail("no COM");
-    const auto save = [&] { return EncodePng(*earlier, size); };
+    wchar_t folder[MAX_PATH + 1] = {};
+    if (!::GetTempPathW(MAX_PATH + 1, folder)) bench::Fail("no folder for temporary files");
+    const std::wstring file = std::wstring(folder) + L"look_floor.png";
+    const auto save = [&] { return EncodePng(*CopyScreen(origin, size), size, file); };
     const auto check = [](bool encoded) {
       if (!encoded) bench::Fail("the imaging component did not encode the pixels");
     };
     bench::PrintFigure("save_ms", bench::MedianMilliseconds(repetitions, save, check));
+    ::DeleteFileW(file.c_str());
     ::CoUninitialize();
   } else {
     bench::Fail("usage: look_floor.exe look|save [REPETITIONS]");

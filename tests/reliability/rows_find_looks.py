@@ -82,7 +82,7 @@ ROWS = [
         FINDERS, (bmp(5, 5), lambda ref: f'"{ref}" is 5 x 5 pixels, the region 100 x 60')),
     Row("find-ref-broken", "--until-looks names a file that begins as a PNG and holds no picture", reference,
         FINDERS, (b"\x89PNG\r\n\x1a\n" + b"no picture here" * 8,
-                  lambda ref: f'cannot compare with "{ref}": it holds no PNG or BMP picture')),
+                  lambda ref: f'cannot compare with "{ref}": its picture is cut short or damaged')),
     Row("find-ref-missing", "--until-looks names a file that does not exist", reference, FINDERS,
         ("none", lambda ref: f'cannot read "{ref}": File not found')),
     Row("find-save-read-only", "--save-image names a read-only file", save_refused, FINDERS,

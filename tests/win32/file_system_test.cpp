@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -534,6 +535,14 @@ TEST_F(FileSystemTest, ReadGivesTheBytesOfTheExactNameUpToTheLimit) {
   EXPECT_EQ(files_.Read(name, 4096), std::string("six\r\nlines\0and more", 20));
   EXPECT_EQ(files_.Read(name, 3), "six");
   EXPECT_EQ(files_.Read(name, 0), "");
+  // Larger than the reads it takes, and than some limits.
+  std::string large(3 * 1024 * 1024 + 7, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = char(i * 7 + i / 1000);
+  WriteFile(Path("large.bmp"), large);
+  for (const std::size_t limit : {large.size() + 1, large.size(), large.size() - 1,
+                                  std::size_t(2500000), std::size_t(1 << 20)}) {
+    EXPECT_EQ(files_.Read(Path("large.bmp"), limit), large.substr(0, limit)) << limit;
+  }
   ::CreateDirectoryA(Path("a-folder").c_str(), nullptr);
   const struct {
     std::string name;
@@ -568,6 +577,68 @@ TEST_F(FileSystemTest, AtomicWriteOnAFullDiskKeepsThePreviousFile) {
   }
   EXPECT_THAT(names, ::testing::ElementsAre("region.txt"));
   files_.Remove(name);
+}
+
+// The spellings a script may give one file by, and files it may take for it.
+TEST_F(FileSystemTest, SameFileIsTheFileSystemsAnswerNotTheSpellings) {
+  const std::string name = Path("reference.png");
+  WriteFile(name, "picture");
+  WriteFile(Path("other.png"), "picture");
+  ASSERT_TRUE(::CreateDirectoryA(Path("sub").c_str(), nullptr));
+  ASSERT_TRUE(::CreateHardLinkW(win32::ExtendedLengthPath(Path("hard.png")).c_str(),
+                                win32::ExtendedLengthPath(name).c_str(), nullptr));
+  const SymbolicLink link(Path("link.png"), "reference.png");
+  std::wstring short_name(MAX_PATH, L'\0');
+  short_name.resize(::GetShortPathNameW(win32::FromUtf8(name).c_str(), short_name.data(),
+                                        DWORD(short_name.size())));
+  const struct {
+    std::string other;
+    bool same;
+  } cases[] = {
+      {name, true},
+      {Path("REFERENCE.PNG"), true},
+      {Path("sub\\..\\reference.png"), true},
+      {Path("sub/../reference.png"), true},
+      {Path("reference.png. "), true},
+      {win32::ToUtf8(short_name), true},
+      {Path("hard.png"), true},
+      {Path("link.png"), link.Made()},
+      {Path("other.png"), false},
+      {Path("absent.png"), false},
+      {Path("sub"), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files_.SameFile(name, c.other), c.same) << c.other;
+    EXPECT_EQ(files_.SameFile(c.other, name), c.same) << c.other;
+  }
+  // A name that leads to no file is not even the same file as itself.
+  EXPECT_FALSE(files_.SameFile(Path("absent.png"), Path("absent.png")));
+}
+
+// Windows drops the trailing dots and spaces of a name's last part: the file written by such a
+// name is the one NameOnDisk says, which is what a format must be chosen by.
+TEST_F(FileSystemTest, NameOnDiskIsTheNameTheWrittenFileGets) {
+  const struct {
+    std::string given;
+    std::string written;  // empty: whatever this system does with the long form
+  } cases[] = {
+      {Path("a.bmp."), "a.bmp"},        {Path("b.bmp "), "b.bmp"},
+      {Path("c.bmp. . "), "c.bmp"},     {Path("sub\\..\\d.bmp"), "d.bmp"},
+      {"\\\\?\\" + Path("e.bmp."), ""},
+  };
+  ASSERT_TRUE(::CreateDirectoryA(Path("sub").c_str(), nullptr));
+  for (const auto& c : cases) {
+    ASSERT_EQ(WriteAtomically(c.given, "picture"), "") << c.given;
+    const std::string on_disk = files_.NameOnDisk(c.given);
+    std::vector<std::string> written = Names();
+    written.erase(std::remove(written.begin(), written.end(), "sub"), written.end());
+    ASSERT_EQ(written.size(), 1u) << c.given;
+    EXPECT_EQ(on_disk.substr(on_disk.find_last_of('\\') + 1), written[0]) << c.given;
+    if (!c.written.empty()) {
+      EXPECT_EQ(written[0], c.written) << c.given;
+    }
+    files_.Remove(on_disk);
+  }
 }
 
 TEST(SystemReasonTest, IsTheSystemsTextWithoutLineBreakOrFullStop) {

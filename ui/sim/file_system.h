@@ -14,7 +14,10 @@ namespace sim {
 // may be longer than 255 characters; a read-only file is neither emptied nor replaced. Opening a
 // symbolic link opens the file it leads to, while a replace replaces the link itself; a file with
 // several names (hard links) shows what is written through any of them, and a replace of one name
-// cuts it off from the others.
+// cuts it off from the others. Names are taken as Windows takes them: "/" is "\", "." and ".."
+// parts are followed, the last part loses its trailing dots and spaces (unless the name starts
+// with \\?\, which the system takes as it is), and a name finds a file whatever the case of its
+// letters. A test gives one file several names by hard links, symbolic links or short_names.
 class FileSystem : public ui::FileSystem {
  public:
   std::string Read(const std::string& name, std::size_t max_bytes) override;
@@ -23,8 +26,13 @@ class FileSystem : public ui::FileSystem {
   std::unique_ptr<ui::OutputFile> CreateNew(const std::string& name) override;
   void Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& name) noexcept override;
+  bool SameFile(const std::string& name, const std::string& other) override;
+  std::string NameOnDisk(const std::string& name) override;
 
   std::map<std::string, std::string> files;
+  // Other names the system gives a file itself (its short 8.3 name, as "C:\PICTUR~1\REF~1.PNG"),
+  // each with the file's own name; every call by one acts on the file.
+  std::map<std::string, std::string> short_names;
   // A link's name and the name of the file it leads to; the link itself holds no bytes in files.
   std::map<std::string, std::string> symbolic_links;
   // The names of each file that has more than one; every name holds the file's bytes in files.
@@ -43,7 +51,11 @@ class FileSystem : public ui::FileSystem {
 
  private:
   friend class File;
+  // The name as the system takes it, spelt as the file or link it finds is, when there is one.
+  std::string Spelt(const std::string& name) const;
+  // The file a name leads to: through a short name or a symbolic link.
   std::string Resolve(const std::string& name) const;
+  bool FolderExists(const std::string& folder) const;
   std::set<std::string> NamesOf(const std::string& name) const;
 };
 

@@ -12,6 +12,8 @@
 namespace win32 {
 namespace {
 
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+
 ui::InOutError::Cause CauseOf(DWORD error) {
   switch (error) {
     case ERROR_ACCESS_DENIED:
@@ -159,6 +161,18 @@ void CheckReplaceable(const std::wstring& path, const std::string& name) {
   if (!file.Valid()) ThrowFileError(::GetLastError(), "replace", name);
 }
 
+// The file a name leads to, opened for no access: only its facts, whoever holds it open; an
+// invalid handle when there is no such file or the system cannot say.
+FileHandle OpenForFacts(const std::string& name, BY_HANDLE_FILE_INFORMATION& information) {
+  const std::wstring path = ExtendedLengthPath(name);
+  if (path.empty()) return FileHandle();
+  FileHandle file(::CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.Valid() && !::GetFileInformationByHandle(file.Get(), &information)) file.Reset();
+  return file;
+}
+
 }  // namespace
 
 std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
@@ -169,11 +183,19 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) ThrowFileError(::GetLastError(), "read", name);
-  std::string bytes(max_bytes, '\0');
+  // Room for the file as it is now, not for the most that may be asked: a limit of hundreds of
+  // megabytes would otherwise be taken whole for every small file. A file that grows meanwhile
+  // gets more room as it is read.
+  LARGE_INTEGER size{};
+  std::string bytes(::GetFileSizeEx(file.Get(), &size)
+                        ? std::size_t(std::min<unsigned long long>(max_bytes, size.QuadPart))
+                        : 0,
+                    '\0');
   std::size_t have = 0;
   while (have < max_bytes) {
+    if (have == bytes.size()) bytes.resize(std::min(max_bytes, have + kReadChunk));
     DWORD got = 0;
-    const DWORD chunk = DWORD(std::min<std::size_t>(max_bytes - have, 1u << 20));
+    const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - have, kReadChunk));
     if (!::ReadFile(file.Get(), bytes.data() + have, chunk, &got, nullptr)) {
       ThrowFileError(::GetLastError(), "read", name);
     }
@@ -185,15 +207,9 @@ std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
 }
 
 std::optional<ui::ExistingFile> FileSystem::Find(const std::string& name) {
-  const std::wstring path = ExtendedLengthPath(name);
-  if (path.empty()) return std::nullopt;
-  // No access asked for: only the file's facts, whoever holds it open.
-  FileHandle file(::CreateFileW(path.c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+  const FileHandle file = OpenForFacts(name, information);
+  if (!file.Valid()) return std::nullopt;
   const std::string final_name = FinalName(file.Get());
   return ui::ExistingFile{final_name.empty() ? name : final_name,
                           std::uint32_t(information.nNumberOfLinks)};
@@ -228,6 +244,21 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
     ThrowFileError(::GetLastError(), "replace", to);
   }
   if (set) SetDacl(target, *set);
+}
+
+bool FileSystem::SameFile(const std::string& name, const std::string& other) {
+  BY_HANDLE_FILE_INFORMATION file{};
+  BY_HANDLE_FILE_INFORMATION other_file{};
+  // One file among all on the machine's volumes: its volume's serial number and its index there.
+  return OpenForFacts(name, file).Valid() && OpenForFacts(other, other_file).Valid() &&
+         file.dwVolumeSerialNumber == other_file.dwVolumeSerialNumber &&
+         file.nFileIndexHigh == other_file.nFileIndexHigh &&
+         file.nFileIndexLow == other_file.nFileIndexLow;
+}
+
+std::string FileSystem::NameOnDisk(const std::string& name) {
+  const std::wstring full = FullPath(name);
+  return full.empty() ? name : ToUtf8(full);
 }
 
 void FileSystem::Remove(const std::string& name) noexcept {

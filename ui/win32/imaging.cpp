@@ -1,6 +1,9 @@
 #include "ui/win32/imaging.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "ui/win32/windows_api.h"
 
@@ -10,6 +13,7 @@
 #include <wrl/client.h>
 // clang-format on
 
+#include "ui/picture_header.h"
 #include "ui/win32/system_error.h"
 
 namespace win32 {
@@ -17,8 +21,8 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-// A larger picture than any screen shows is refused before its memory is asked for.
-constexpr unsigned long long kMaxPixels = 1ull << 27;
+// Rows of BGRA copied at a time: the whole picture in that form would double its memory.
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
 // COM for this thread for as long as it lives; a thread that has it already in another mode keeps
 // that, which the imaging component works in as well.
@@ -55,23 +59,77 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) ThrowSystemError(DWORD(result), std::string("the imaging component ") + what);
 }
 
-ComPtr<IWICImagingFactory> Factory() {
-  ComPtr<IWICImagingFactory> factory;
-  Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_PPV_ARGS(&factory)),
-        "cannot be started");
-  return factory;
+[[noreturn]] void Damaged() { throw ui::NoImage("its picture is cut short or damaged"); }
+
+void RefuseLargerThan(ui::Size size, ui::Size limit) {
+  if (size.width > limit.width || size.height > limit.height) throw ui::TooLargeImage(size, limit);
+}
+
+// The converter's pixels in bands of rows: the colours into the picture, and a pixel whose alpha
+// is 0 into the mask as one that does not count.
+ui::MaskedPicture ToMaskedPicture(IWICBitmapSource& pixels, std::int32_t width,
+                                  std::int32_t height) {
+  ui::MaskedPicture picture;
+  picture.Pixels.Resize(width, height);
+  const std::size_t stride = std::size_t(width) * 4;
+  const std::int32_t band_rows = std::int32_t(std::max<std::size_t>(1, kBandBytes / stride));
+  std::vector<BYTE> band(stride * std::size_t(std::min(band_rows, height)));
+  bool all_count = true;
+  for (std::int32_t top = 0; top < height; top += band_rows) {
+    const std::int32_t rows = std::min(band_rows, height - top);
+    const WICRect rect{0, top, width, rows};
+    if (FAILED(pixels.CopyPixels(&rect, UINT(stride), UINT(stride * std::size_t(rows)),
+                                 band.data()))) {
+      Damaged();
+    }
+    for (std::int32_t y = 0; y < rows; ++y) {
+      const BYTE* from = band.data() + stride * std::size_t(y);
+      std::uint8_t* to = picture.Pixels.Row(top + y);
+      for (std::int32_t x = 0; x < width; ++x, from += 4, to += 3) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        if (from[3] == 0) {
+          if (all_count) {
+            picture.Counted = std::vector<bool>(std::size_t(width) * std::size_t(height), true);
+            all_count = false;
+          }
+          picture.Counted[std::size_t(top + y) * std::size_t(width) + std::size_t(x)] = false;
+        }
+      }
+    }
+  }
+  return picture;
 }
 
 }  // namespace
 
-std::string Imaging::Encode(const ui::Picture& picture, ui::ImageFormat format) {
+struct Imaging::Component {
   ComScope com;
-  const ComPtr<IWICImagingFactory> factory = Factory();
+  ComPtr<IWICImagingFactory> factory;
+};
+
+Imaging::Imaging() = default;
+Imaging::~Imaging() = default;
+
+IWICImagingFactory& Imaging::Factory() {
+  if (!component_) {
+    auto component = std::make_unique<Component>();
+    Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                             IID_PPV_ARGS(&component->factory)),
+          "cannot be started");
+    component_ = std::move(component);
+  }
+  return *component_->factory.Get();
+}
+
+std::string Imaging::Encode(const ui::Picture& picture, ui::ImageFormat format,
+                            std::optional<int> dpi) {
+  IWICImagingFactory& factory = Factory();
   ComPtr<IStream> stream;
   Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream), "has no memory for the file");
   ComPtr<IWICBitmapEncoder> encoder;
-  Check(factory->CreateEncoder(
+  Check(factory.CreateEncoder(
             format == ui::ImageFormat::Png ? GUID_ContainerFormatPng : GUID_ContainerFormatBmp,
             nullptr, &encoder),
         "has no encoder for the format");
@@ -81,6 +139,8 @@ std::string Imaging::Encode(const ui::Picture& picture, ui::ImageFormat format) 
   Check(encoder->CreateNewFrame(&frame, &properties), "cannot start the picture");
   Check(frame->Initialize(properties.Get()), "cannot start the picture");
   Check(frame->SetSize(UINT(picture.Width), UINT(picture.Height)), "refuses the picture's size");
+  // Without one the file records none: a reader then takes its own default, not ours.
+  if (dpi) Check(frame->SetResolution(*dpi, *dpi), "refuses the resolution");
   WICPixelFormatGUID pixels = GUID_WICPixelFormat24bppBGR;
   Check(frame->SetPixelFormat(&pixels), "refuses the pixels");
   // Both formats hold these pixels as they are; another answer would change the colours.
@@ -101,47 +161,39 @@ std::string Imaging::Encode(const ui::Picture& picture, ui::ImageFormat format) 
   return std::string(lock.Bytes(), std::size_t(stat.cbSize.QuadPart));
 }
 
-ui::Picture Imaging::Decode(const std::string& bytes) {
-  ComScope com;
-  const ComPtr<IWICImagingFactory> factory = Factory();
+ui::DecodedPicture Imaging::Decode(const std::string& bytes, ui::Size limit) {
+  // The decoder of Wine, for one, expands the whole picture as soon as it reads the file: its
+  // size and resolution come from the bytes first.
+  const ui::PictureHeader header = ui::ReadPictureHeader(bytes);
+  RefuseLargerThan(header.Dimensions, limit);
+  IWICImagingFactory& factory = Factory();
   ComPtr<IWICStream> stream;
-  Check(factory->CreateStream(&stream), "cannot read from memory");
+  Check(factory.CreateStream(&stream), "cannot read from memory");
   Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
                                      DWORD(bytes.size())),
         "cannot read from memory");
   ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                              &decoder))) {
-    throw ui::NoImage("it holds no PNG or BMP picture");
-  }
-  GUID container{};
-  if (FAILED(decoder->GetContainerFormat(&container)) ||
-      !(IsEqualGUID(container, GUID_ContainerFormatPng) ||
-        IsEqualGUID(container, GUID_ContainerFormatBmp))) {
-    throw ui::NoImage("it holds no PNG or BMP picture");
-  }
   ComPtr<IWICBitmapFrameDecode> frame;
   ComPtr<IWICFormatConverter> converter;
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat24bppBGR,
+  // Into 32-bit BGRA, which the converter makes of every PNG and BMP: it refuses 24-bit BGR for
+  // grey, palette and 16-bit ones, and only this keeps the alpha.
+  if (FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                             &decoder)) ||
+      FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) ||
+      FAILED(factory.CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                    WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom)) ||
-      FAILED(converter->GetSize(&width, &height))) {
-    throw ui::NoImage("its picture cannot be read");
+                                   WICBitmapPaletteTypeCustom))) {
+    Damaged();
   }
-  if (width == 0 || height == 0 || (unsigned long long)width * height > kMaxPixels) {
-    throw ui::NoImage("its picture has " + std::to_string(width) + " x " + std::to_string(height) +
-                      " pixels");
+  // Another size than the file states would be a picture the limit was not asked about.
+  if (width != UINT(header.Dimensions.width) || height != UINT(header.Dimensions.height)) {
+    Damaged();
   }
-  ui::Picture picture;
-  picture.Resize(std::int32_t(width), std::int32_t(height));
-  if (FAILED(converter->CopyPixels(nullptr, UINT(picture.Stride()), UINT(picture.Bytes.size()),
-                                   picture.Bytes.data()))) {
-    throw ui::NoImage("its pixels cannot be read");
-  }
-  return picture;
+  return {ToMaskedPicture(*converter.Get(), header.Dimensions.width, header.Dimensions.height),
+          header.Dpi};
 }
 
 }  // namespace win32

@@ -14,7 +14,7 @@ bool StartsWith(const std::wstring& text, const wchar_t* prefix) {
 
 }  // namespace
 
-std::wstring ExtendedLengthPath(const std::string& name) {
+std::wstring FullPath(const std::string& name) {
   if (name.empty()) {
     ::SetLastError(ERROR_INVALID_NAME);  // the system may fail on it without saying why
     return {};
@@ -26,10 +26,15 @@ std::wstring ExtendedLengthPath(const std::string& name) {
     if (length == 0) return {};
     if (length < full.size()) {
       full.resize(length);
-      break;
+      return full;
     }
     full.resize(length);  // the size asked for, terminating NUL included
   }
+}
+
+std::wstring ExtendedLengthPath(const std::string& name) {
+  const std::wstring full = FullPath(name);
+  if (full.empty()) return {};
   // Already extended, or a device name: used as it is.
   if (StartsWith(full, L"\\\\?\\") || StartsWith(full, L"\\\\.\\")) return full;
   if (StartsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);

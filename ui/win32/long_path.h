@@ -6,8 +6,13 @@
 
 namespace win32 {
 
-// A UTF-8 name, relative to the current folder or absolute; empty when the system cannot make it
-// absolute, with GetLastError telling why.
+// A UTF-8 name, relative to the current folder or absolute, as the system normalises it (its
+// folder applied, "." and ".." followed, the trailing dots and spaces of its last part dropped);
+// empty when the system cannot, with GetLastError telling why.
+std::wstring FullPath(const std::string& name);
+
+// The full path with the prefix that keeps the system from normalising it again: the name every
+// file function here is given.
 std::wstring ExtendedLengthPath(const std::string& name);
 
 }  // namespace win32
