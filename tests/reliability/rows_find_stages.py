@@ -75,8 +75,11 @@ def pid_ended(cell):
     cell.case.wait_exit(gone.process, 10)
     cell.open_target()
     cell.run_find("--pid", str(process), *cell.arguments)
+    # The id differs from run to run: the table shows where it stands.
+    out, err = cell.streams
+    cell.streams = (out, err.replace(b"process %d" % process, b"process <id>"))
     cell.expect_refused("previous", 2, cell.tool.error(
-        f'no window matches "{Target.identity(TARGET_TITLE).decode("cp1252")}" of process {process}'))
+        f'no window matches "{Target.identity(TARGET_TITLE).decode("cp1252")}" of process <id>'))
 
 
 ROWS = [

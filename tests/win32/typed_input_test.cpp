@@ -103,11 +103,10 @@ TEST_F(TypedInputTest, AKeyThatClosesTheWindowWasTakenAndIsToldAtOnce) {
 
 class ClickInputTest : public TypedInputTest {
  protected:
-  ClickInputTest() : TypedInputTest("--save-dialog") {}
-  ui::Point Middle() const {
-    RECT client{};
-    ::GetClientRect(target_.Window(), &client);
-    POINT middle{client.right / 2, client.bottom / 2};
+  // A click on the button it draws at (70, 60), 60 x 24, opens its dialog.
+  ClickInputTest() : TypedInputTest("--save-dialog --button-at 70,60") {}
+  ui::Point OnTheButton() const {
+    POINT middle{100, 72};
     ::ClientToScreen(target_.Window(), &middle);
     return {middle.x, middle.y};
   }
@@ -116,12 +115,12 @@ class ClickInputTest : public TypedInputTest {
 // A click that opens a dialog of the program's own is handled when the call is back: the dialog is
 // there and in front, so nothing typed after it can go to the window clicked.
 TEST_F(ClickInputTest, AClickIsHandledWhenTheCallIsBack) {
-  EXPECT_EQ(windows_.Click(target_.Handle(), Middle(), ui::MouseButton::Left, 1), kTaken);
+  EXPECT_EQ(windows_.Click(target_.Handle(), OnTheButton(), ui::MouseButton::Left, 1), kTaken);
   const HWND dialog = ::FindWindowA("ZonepickE2EDialog", "Save As");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(::GetForegroundWindow(), dialog);
   EXPECT_FALSE(windows_.IsEnabled(target_.Handle()));
-  EXPECT_EQ(Received(), "left 100 75\n");
+  EXPECT_EQ(Received(), "left 100 72\n");
 }
 
 }  // namespace
