@@ -1,24 +1,35 @@
-// Calls that older systems (and Wine) lack, found when first needed, so that the programs still
-// start where they are missing.
+// Calls that older systems (and Wine) lack, in one table: each is declared once from it with the
+// type the system's headers give it, looked up once, at the first use of any, and never imported,
+// so that the programs still start where they are missing.
+// tests/package/check_executables.sh reads the functions' names from the table's lines to check
+// that no program imports one of them: keep one CALL(library, function) a line.
 #pragma once
 
-#include "ui/win32/handles.h"
+// clang-format off
 #include "ui/win32/windows_api.h"
+#include <dwmapi.h>
+#include <shellscalingapi.h>
+// clang-format on
+
+#define ZP_LATE_BOUND_CALLS(CALL)                   \
+  CALL(user32, GetWindowDpiAwarenessContext)        \
+  CALL(user32, GetAwarenessFromDpiAwarenessContext) \
+  CALL(user32, GetDpiForWindow)                     \
+  CALL(shcore, GetDpiForMonitor)                    \
+  CALL(dwmapi, DwmGetWindowAttribute)
 
 namespace win32 {
 
-// A system library, from the system's folder only, never one beside the program or in the current
-// folder; kept while the program runs. Null where it is missing.
-inline HMODULE SystemLibrary(const char* name) {
-  return ::LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
+// Each member is the function of its name, or null where the system lacks it (or its library).
+struct LateBoundCalls {
+#define ZP_DECLARE_LATE_BOUND(library, function) decltype(&::function) function = nullptr;
+  ZP_LATE_BOUND_CALLS(ZP_DECLARE_LATE_BOUND)
+#undef ZP_DECLARE_LATE_BOUND
+};
 
-// The function NAME of MODULE; null where either is missing.
-template <class Call>
-Call LateBound(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-  // Through a function type without parameters, which any function pointer may be cast to.
-  return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
+// The table's calls, looked up at the first call of this, from the system's folder only (never a
+// library beside the program or in the current folder); their libraries stay loaded while the
+// program runs.
+const LateBoundCalls& LateBound();
 
 }  // namespace win32

@@ -1,7 +1,5 @@
 #include "ui/win32/window_system.h"
 
-#include <dwmapi.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -280,11 +278,9 @@ bool WindowSystem::Click(ui::Point screen, ui::MouseButton button, int clicks) {
 }
 
 bool WindowSystem::IsCloaked(ui::WindowHandle window) {
-  // Loaded when first asked, so that no program of ours needs the window manager's library to
-  // start.
-  static const Module dwm(SystemLibrary("dwmapi.dll"));
-  static const auto get_attribute =
-      LateBound<decltype(&::DwmGetWindowAttribute)>(dwm.Get(), "DwmGetWindowAttribute");
+  // Looked up while the program runs, so that no program of ours needs the window manager's
+  // library to start.
+  const auto get_attribute = LateBound().DwmGetWindowAttribute;
   // Before Windows 8, and under Wine, the attribute is unknown: the window is taken as shown.
   DWORD cloaked = 0;
   return get_attribute &&
