@@ -19,16 +19,17 @@ bool AskedTitleBegins(ui::WindowSystem& windows, ui::WindowHandle window,
          BeginsWith(LineBreaksAsSpaces(asked), start);
 }
 
-bool Matches(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
+bool Matches(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
+             const WindowQuery& query) {
   // The cheap tests first: the executable's name needs the process opened, and asking the window
   // for its title waits for it.
-  if (!windows.IsVisible(window) || windows.IsCloaked(window) ||
-      windows.WindowProcessId(window) == windows.OwnProcessId() ||
+  if (!search.IsVisible(window) || search.IsCloaked(window) ||
+      search.WindowProcessId(window) == search.OwnProcessId() ||
       windows.ClassName(window, kIdentityBufferSize) != query.WindowClass) {
     return false;
   }
   const bool stored_title_matches = BeginsWith(ComparableTitle(windows, window), query.TitleStart);
-  return windows.SameFileName(
+  return search.SameFileName(
              ExtractFileName(windows.ProcessImageFileName(window, kIdentityBufferSize)),
              query.ExeFileName) &&
          (stored_title_matches || AskedTitleBegins(windows, window, query.TitleStart));
@@ -55,30 +56,32 @@ std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window) 
   return LineBreaksAsSpaces(windows.StoredWindowText(window, kIdentityBufferSize));
 }
 
-std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query) {
+std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, ui::WindowSearch& search,
+                                          const WindowQuery& query) {
   if (query.Focus) {
     const ui::WindowHandle front = windows.ForegroundWindow();
     // The console a script runs in is in front when the script starts from it: never the window
     // the script means.
-    if (front == 0 || front == windows.OwnConsoleWindow() ||
-        windows.WindowProcessId(front) == windows.OwnProcessId()) {
+    if (front == 0 || front == search.OwnConsoleWindow() ||
+        search.WindowProcessId(front) == search.OwnProcessId()) {
       return {};
     }
     return {front};
   }
   std::vector<ui::WindowHandle> found;
-  for (const ui::WindowHandle window : windows.TopLevelWindows()) {
-    if (Matches(windows, window, query)) found.push_back(window);
+  for (const ui::WindowHandle window : search.TopLevelWindows()) {
+    if (Matches(windows, search, window, query)) found.push_back(window);
   }
   return found;
 }
 
-std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line) {
+std::string MatchCountNote(ui::WindowSystem& windows, ui::WindowSearch& search,
+                           const std::string& identity_line) {
   const auto query = ParseIdentityLine(identity_line);
   if (query && query->Focus) {
     return "FOCUS: the script will take whichever window is in front when it runs.";
   }
-  const std::size_t count = query ? FindWindows(windows, *query).size() : 0;
+  const std::size_t count = query ? FindWindows(windows, search, *query).size() : 0;
   if (count == 0) return "Matches no window now.";
   if (count == 1) return "Matches 1 window now.";
   return "Matches " + std::to_string(count) + " windows now: keep more of the title.";

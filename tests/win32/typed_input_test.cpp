@@ -5,6 +5,8 @@
 
 #include "tests/win32/file_contents.h"
 #include "tests/win32/other_process.h"
+#include "ui/win32/input_sender.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -34,7 +36,7 @@ class TypedInputTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(target_.Window());
-    windows_.Activate(target_.Handle());
+    search_.Activate(target_.Handle());
     for (int attempt = 0; attempt < 250 && windows_.ForegroundWindow() != target_.Handle();
          ++attempt) {
       ::Sleep(20);
@@ -47,6 +49,8 @@ class TypedInputTest : public ::testing::Test {
   std::string record_;
   test::OtherProcess target_;
   win32::WindowSystem windows_;
+  win32::WindowSearch search_;
+  win32::InputSender input_;
 };
 
 // Characters arrive as themselves, outside the code page and beyond 16 bits too (as the UTF-16
@@ -58,7 +62,7 @@ TEST_F(TypedInputTest, ACharacterArrivesAsItselfAndIsTakenWhenTheCallReturns) {
   };
   std::string expected;
   for (const auto& [character, lines] : cases) {
-    ASSERT_TRUE(windows_.TypeCharacter(target_.Handle(), character)) << character;
+    ASSERT_TRUE(input_.TypeCharacter(target_.Handle(), character)) << character;
     expected += lines;
     EXPECT_EQ(Received(), expected) << character;
   }
@@ -79,7 +83,7 @@ TEST_F(TypedInputTest, AKeyArrivesWithItsModifiersHeldAndIsTakenWhenTheCallRetur
   };
   std::string expected;
   for (const auto& [stroke, lines] : cases) {
-    ASSERT_TRUE(windows_.PressKey(target_.Handle(), stroke)) << lines;
+    ASSERT_TRUE(input_.PressKey(target_.Handle(), stroke)) << lines;
     expected += lines;
     EXPECT_EQ(Received(), expected) << lines;
   }

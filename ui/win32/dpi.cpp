@@ -6,8 +6,8 @@
 
 namespace win32 {
 
-std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window) {
-  using Awareness = ui::WindowSystem::DpiAwareness;
+std::optional<ui::DpiAwareness> WindowDpiAwareness(HWND window) {
+  using Awareness = ui::DpiAwareness;
   const LateBoundCalls& calls = LateBound();
   if (!calls.GetWindowDpiAwarenessContext || !calls.GetAwarenessFromDpiAwarenessContext) {
     return std::nullopt;

@@ -1,5 +1,8 @@
-// Typed input: one character or key per call, sent with SendInput and waited for until the
+// Real input: a click, and typed input one character or key per call, each waited for until the
 // target's thread has read it.
+#include "ui/win32/input_sender.h"
+
+#include <algorithm>
 #include <vector>
 
 #include "ui/win32/window_system.h"
@@ -9,6 +12,22 @@ namespace {
 
 // How long the target's thread may take to read one piece of input before it counts as not taken.
 constexpr UINT kTakenTimeoutMs = 2000;
+
+// Absolute input runs from 0 to 65535 over the whole virtual screen; the system takes n back to
+// origin + n * extent / 65536, so the smallest n that lands on the pixel is the one to give.
+LONG Normalised(LONG value, int origin, int extent) {
+  if (extent <= 0) return 0;
+  return LONG(((long long)(value - origin) * 65536 + extent - 1) / extent);
+}
+
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = x;
+  input.mi.dy = y;
+  input.mi.dwFlags = flags;
+  return input;
+}
 
 INPUT KeyInput(WORD virtual_key, WORD scan, DWORD flags) {
   INPUT input{};
@@ -57,8 +76,8 @@ bool WaitUntilTaken(ui::WindowHandle taker, const std::vector<INPUT>& inputs) {
   }
   for (std::size_t probe = 0; probe <= messages; ++probe) {
     DWORD_PTR ignored = 0;
-    if (!::SendMessageTimeoutW(reinterpret_cast<HWND>(taker), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
-                               kTakenTimeoutMs, &ignored)) {
+    if (!::SendMessageTimeoutW(ToHwnd(taker), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTakenTimeoutMs,
+                               &ignored)) {
       return false;
     }
   }
@@ -73,7 +92,32 @@ bool SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
 
 }  // namespace
 
-bool WindowSystem::TypeCharacter(ui::WindowHandle taker, std::uint32_t character) {
+bool InputSender::Click(ui::Point screen, ui::MouseButton button, int clicks) {
+  DWORD down = MOUSEEVENTF_LEFTDOWN;
+  DWORD up = MOUSEEVENTF_LEFTUP;
+  if (button == ui::MouseButton::Right) {
+    down = MOUSEEVENTF_RIGHTDOWN;
+    up = MOUSEEVENTF_RIGHTUP;
+  } else if (button == ui::MouseButton::Middle) {
+    down = MOUSEEVENTF_MIDDLEDOWN;
+    up = MOUSEEVENTF_MIDDLEUP;
+  }
+  // The move, then a press and a release for each of at most two clicks.
+  INPUT inputs[5];
+  inputs[0] = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK,
+                         Normalised(screen.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                         Normalised(screen.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                    ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+  UINT count = 1;
+  for (int click = 0; click < std::min(clicks, 2); ++click) {
+    inputs[count++] = MouseInput(down);
+    inputs[count++] = MouseInput(up);
+  }
+  return ::SendInput(count, inputs, sizeof(INPUT)) == count;
+}
+
+bool InputSender::TypeCharacter(ui::WindowHandle taker, std::uint32_t character) {
   // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
   // characters in a row; sent in one call so nothing comes between them.
   std::vector<WORD> units;
@@ -91,7 +135,7 @@ bool WindowSystem::TypeCharacter(ui::WindowHandle taker, std::uint32_t character
   return SendAndWait(taker, inputs);
 }
 
-bool WindowSystem::PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) {
+bool InputSender::PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) {
   std::vector<WORD> held;
   if (key.Ctrl) held.push_back(VK_CONTROL);
   if (key.Alt) held.push_back(VK_MENU);
