@@ -8,23 +8,25 @@
 #include "zonepick-find/failure.h"
 #include "zonepick-find/find.h"
 
-void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
-  if (!windows.IsEnabled(found.Window)) {
-    const ui::WindowHandle box = windows.EnabledOwnedWindow(found.Window);
+void RequireInputReaches(ui::WindowSystem& windows, ui::WindowSearch& search,
+                         const FoundRegion& found) {
+  if (!search.IsEnabled(found.Window)) {
+    const ui::WindowHandle box = search.EnabledOwnedWindow(found.Window);
     throw Failure{kActionFailed, box != 0
                                      ? "the window is waiting for its box \"" +
                                            common::ComparableTitle(windows, box) + "\""
                                      : std::string("the window takes no input: it is disabled")};
   }
-  const auto theirs = windows.IntegrityLevel(found.Window);
-  const auto ours = windows.OwnIntegrityLevel();
+  const auto theirs = search.IntegrityLevel(found.Window);
+  const auto ours = search.OwnIntegrityLevel();
   if (theirs && ours && *theirs > *ours) {
     throw Failure{kActionFailed,
                   "the window runs as administrator: run the script as administrator to click it"};
   }
 }
 
-void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+void ClickRegion(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+                 const FoundRegion& found, const FindOptions& options) {
   const std::string where =
       "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
   const std::string at = (options.At.IsMiddle() ? "the region's centre " : "the point ") + where;
@@ -34,7 +36,7 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Find
   };
   const ui::WindowHandle under =
       fits(found.PointX()) && fits(found.PointY())
-          ? windows.TopLevelWindowAt({std::int32_t(found.PointX()), std::int32_t(found.PointY())})
+          ? search.TopLevelWindowAt({std::int32_t(found.PointX()), std::int32_t(found.PointY())})
           : 0;
   if (under == 0) {
     throw Failure{kActionFailed, at + " is on no window"};
@@ -43,9 +45,9 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Find
     throw Failure{kActionFailed, "another window covers " + at + ": \"" +
                                      common::ComparableTitle(windows, under) + "\""};
   }
-  RequireInputReaches(windows, found);
-  if (!windows.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, options.Button,
-                     options.Clicks)) {
+  RequireInputReaches(windows, search, found);
+  if (!input.Click({std::int32_t(found.PointX()), std::int32_t(found.PointY())}, options.Button,
+                   options.Clicks)) {
     throw Failure{kActionFailed, "Windows refused the click at " + where};
   }
 }
@@ -60,9 +62,10 @@ std::string Counted(std::size_t count, const std::string& what) {
 
 }  // namespace
 
-void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options) {
+void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+               const FoundRegion& found, const FindOptions& options) {
   if (options.Input.empty()) return;
-  RequireInputReaches(windows, found);
+  RequireInputReaches(windows, search, found);
   std::size_t characters = 0;
   std::size_t keys = 0;
   const auto sent = [&] {
@@ -85,13 +88,13 @@ void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOp
   for (const InputStep& step : options.Input) {
     if (step.IsKey) {
       require_in_front();
-      if (!windows.PressKey(found.Window, step.Key)) throw refused();
+      if (!input.PressKey(found.Window, step.Key)) throw refused();
       ++keys;
       continue;
     }
     for (const char32_t character : step.Text) {
       require_in_front();
-      if (!windows.TypeCharacter(found.Window, std::uint32_t(character))) throw refused();
+      if (!input.TypeCharacter(found.Window, std::uint32_t(character))) throw refused();
       ++characters;
     }
   }

@@ -1,6 +1,8 @@
 // Acting on the region with real input, as a person would.
 #pragma once
 
+#include "ui/input_sender.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 #include "zonepick-find/options.h"
 #include "zonepick-find/output_format.h"
@@ -10,14 +12,17 @@
 // away. Every step that sends the window input, a click or keys, calls this first; it throws
 // Failure (kActionFailed) naming the reason. A level the system does not tell refuses nothing:
 // the input is then given as before, rather than a working script stopped on a guess.
-void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found);
+void RequireInputReaches(ui::WindowSystem& windows, ui::WindowSearch& search,
+                         const FoundRegion& found);
 
 // Clicks the region's centre, or the point --at names, as the options say; throws Failure
 // (kActionFailed) when the point is on no window or on another one, the window takes no input, or
 // the system refused the input.
-void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options);
+void ClickRegion(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+                 const FoundRegion& found, const FindOptions& options);
 
 // Types each --type and presses each --key in their order, one character or key at a time, each
 // only while the window found is in front; throws Failure (kActionFailed) when the window takes no
 // input, or saying how much went when another window took the front or the input was refused.
-void TypeInput(ui::WindowSystem& windows, const FoundRegion& found, const FindOptions& options);
+void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+               const FoundRegion& found, const FindOptions& options);

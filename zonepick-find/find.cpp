@@ -19,7 +19,8 @@
 namespace {
 
 // The steps in their order; each runs only when the ones before it succeeded.
-int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+int Find(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+         ui::ScreenPixels& screen, ui::InputSender& input, ui::FileSystem& files,
          ui::Imaging& images) {
   FindOptions options;
   try {
@@ -44,40 +45,43 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
   } catch (const BadClickPoint& error) {
     throw Failure{kBadInput, error.what()};
   }
-  const ui::WindowHandle window = FindTheWindow(console, windows, region, options, deadline);
+  const ui::WindowHandle window =
+      FindTheWindow(console, windows, search, region, options, deadline);
   if (options.BringsToFront()) {
-    BringToFront(console, windows, window);
+    BringToFront(console, windows, search, window);
   } else {
-    RequireShown(windows, window);
+    RequireShown(search, window);
   }
   LookOutcome look;
   if (options.Wait != FindOptions::Until::Nothing) {
-    look = WaitForLook(console, windows, window, region, options, reference, deadline);
+    look =
+        WaitForLook(console, windows, search, screen, window, region, options, reference, deadline);
   }
   // The last look is saved whether or not it was the one waited for, so the script can show it;
   // without a wait, the save takes a look of its own.
   if (options.SaveImage && (look.Last || options.Wait == FindOptions::Until::Nothing)) {
-    SaveRegionImage(windows, images, files, window, region, options, look.Last);
+    SaveRegionImage(windows, search, screen, images, files, window, region, options, look.Last);
   }
   if (options.Wait != FindOptions::Until::Nothing && !look.Reached) {
     throw Failure{kLookNotReached,
                   look.Message + (options.SaveImage && !look.Last ? "; nothing was saved" : "")};
   }
-  FoundRegion found = Locate(windows, window, region);
+  FoundRegion found = Locate(windows, search, window, region);
   found.AtX = at.X;
   found.AtY = at.Y;
-  if (options.Click) ClickRegion(windows, found, options);
-  TypeInput(windows, found, options);
+  if (options.Click) ClickRegion(windows, search, input, found, options);
+  TypeInput(windows, search, input, found, options);
   PrintLine(console, options.Format, found);
   return kFound;
 }
 
 }  // namespace
 
-int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+            ui::ScreenPixels& screen, ui::InputSender& input, ui::FileSystem& files,
             ui::Imaging& images) {
   try {
-    return Find(console, windows, files, images);
+    return Find(console, windows, search, screen, input, files, images);
   } catch (const Failure& failure) {
     console.WriteError("zonepick-find: " + failure.message + "\r\n");
     return failure.code;

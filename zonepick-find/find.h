@@ -6,6 +6,9 @@
 #include "ui/console.h"
 #include "ui/files.h"
 #include "ui/imaging.h"
+#include "ui/input_sender.h"
+#include "ui/screen_pixels.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 
 // The exit codes a script tells apart.
@@ -25,5 +28,6 @@ constexpr int kLookAgainMs = 100;
 constexpr int kActivationPatienceMs = 1000;
 
 // The whole run; every error ends in one line on standard error and its exit code.
-int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+            ui::ScreenPixels& screen, ui::InputSender& input, ui::FileSystem& files,
             ui::Imaging& images);

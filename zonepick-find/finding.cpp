@@ -13,9 +13,10 @@ namespace {
 
 // Looks until a window matches or the run's deadline has passed.
 std::vector<ui::WindowHandle> LookFor(ui::Console& console, ui::WindowSystem& windows,
-                                      const common::WindowQuery& query, std::int64_t deadline) {
+                                      ui::WindowSearch& search, const common::WindowQuery& query,
+                                      std::int64_t deadline) {
   for (;;) {
-    std::vector<ui::WindowHandle> found = common::FindWindows(windows, query);
+    std::vector<ui::WindowHandle> found = common::FindWindows(windows, search, query);
     const std::int64_t left = deadline - console.Milliseconds();
     if (!found.empty() || left <= 0) return found;
     console.Sleep(int(std::min<std::int64_t>(left, kLookAgainMs)));
@@ -25,16 +26,16 @@ std::vector<ui::WindowHandle> LookFor(ui::Console& console, ui::WindowSystem& wi
 }  // namespace
 
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
-                               const common::RegionFile& region, const FindOptions& options,
-                               std::int64_t deadline_ms) {
+                               ui::WindowSearch& search, const common::RegionFile& region,
+                               const FindOptions& options, std::int64_t deadline_ms) {
   // What a picker writes when no window was in front: no window has an empty class, so waiting
   // could never find one.
   if (region.IdentityLine == "||") {
     throw Failure{kNoWindow,
                   "the region file names no window: no window was in front when it was picked"};
   }
-  const std::vector<ui::WindowHandle> found =
-      LookFor(console, windows, *common::ParseIdentityLine(region.IdentityLine), deadline_ms);
+  const std::vector<ui::WindowHandle> found = LookFor(
+      console, windows, search, *common::ParseIdentityLine(region.IdentityLine), deadline_ms);
   const std::string named = "\"" + region.IdentityLine + "\"";
   if (found.empty()) {
     throw Failure{
@@ -49,7 +50,7 @@ ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
   return found.front();
 }
 
-FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window,
+FoundRegion Locate(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
                    const common::RegionFile& region) {
   FoundRegion found;
   found.ClientOrigin = windows.ClientToScreen(window, {0, 0});
@@ -58,7 +59,7 @@ FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window,
   found.Width = region.Width;
   found.Height = region.Height;
   found.Window = window;
-  found.Process = windows.WindowProcessId(window);
+  found.Process = search.WindowProcessId(window);
   found.Title = common::ComparableTitle(windows, window);
   return found;
 }

@@ -70,7 +70,8 @@ class Watch {
 
 }  // namespace
 
-LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window,
+LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+                        ui::ScreenPixels& screen, ui::WindowHandle window,
                         const common::RegionFile& region, const FindOptions& options,
                         const std::optional<ui::Picture>& reference, std::int64_t deadline_ms) {
   Watch watch(options, reference);
@@ -80,10 +81,10 @@ LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::Win
   // megabytes, which every look would ask for again.
   ui::Picture spare;
   for (;;) {
-    if (!windows.WindowExists(window)) {
+    if (!search.WindowExists(window)) {
       throw Failure{kNoWindow, "the window closed while its region was watched"};
     }
-    RegionLook look = LookAtRegion(windows, window, region, std::move(spare));
+    RegionLook look = LookAtRegion(windows, search, screen, window, region, std::move(spare));
     const std::int64_t now = console.Milliseconds();
     if (look.Result == RegionLook::Outcome::Seen) {
       unseen.clear();
