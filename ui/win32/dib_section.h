@@ -31,8 +31,8 @@ inline ui::PixelMemory PixelsOf(const DibSection& section, std::int32_t width,
 }
 
 // Copies width x height pixels of the DC from origin on into rows of pixels of that depth, stride
-// bytes apart, through a section of its own; false when the system gave no section or the copy
-// failed.
+// bytes apart, band by band through a small section of its own; false when the system gave no
+// section or a copy failed.
 bool CopyDcToRows(HDC source, ui::Point origin, std::int32_t width, std::int32_t height,
                   int bits_per_pixel, std::uint8_t* rows, std::size_t stride);
 
