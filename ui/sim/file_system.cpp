@@ -30,19 +30,34 @@ bool HasOverlongComponent(const std::string& name) {
 
 class File : public ui::OutputFile {
  public:
-  File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
+  File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {
+    ++files_.open_[name_];
+  }
+  ~File() override { Release(); }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
   void Write(std::string_view bytes) override {
     if (files_.fail_write) Fail("write", name_, "There is not enough space on the disk");
     for (const std::string& name : files_.NamesOf(name_)) files_.files[name].append(bytes);
   }
+  // Closed even when it fails, as the real file's handle is given back either way.
   void Close() override {
+    Release();
     if (files_.fail_close)
       Fail("close", name_, "The request could not be performed because of an I/O device error");
   }
 
  private:
+  void Release() {
+    if (!open_) return;
+    open_ = false;
+    if (--files_.open_[name_] == 0) files_.open_.erase(name_);
+  }
+
   FileSystem& files_;
   std::string name_;
+  bool open_ = true;
 };
 
 std::string FileSystem::Resolve(const std::string& name) const {
@@ -101,7 +116,9 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
   files.erase(from);
 }
 
-void FileSystem::Remove(const std::string& name) noexcept { files.erase(name); }
+void FileSystem::Remove(const std::string& name) noexcept {
+  if (!open_.count(name)) files.erase(name);
+}
 
 std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
   if (unreadable_files.count(name)) Fail("read", name, "Access is denied");

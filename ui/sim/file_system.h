@@ -14,7 +14,7 @@ namespace sim {
 // may be longer than 255 characters; a read-only file is neither emptied nor replaced. Opening a
 // symbolic link opens the file it leads to, while a replace replaces the link itself; a file with
 // several names (hard links) shows what is written through any of them, and a replace of one name
-// cuts it off from the others.
+// cuts it off from the others. A file is not removed while it is open, as no one shares it.
 class FileSystem : public ui::FileSystem {
  public:
   std::string Read(const std::string& name, std::size_t max_bytes) override;
@@ -45,6 +45,9 @@ class FileSystem : public ui::FileSystem {
   friend class File;
   std::string Resolve(const std::string& name) const;
   std::set<std::string> NamesOf(const std::string& name) const;
+
+  // The files written to now, each with how many times it is open.
+  std::map<std::string, int> open_;
 };
 
 }  // namespace sim
