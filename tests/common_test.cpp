@@ -241,6 +241,8 @@ TEST_F(CaptureTest, TheOwnContextCopyTakesTheScreenForAWindowTheSystemStretches)
       {"unaware on a 144-DPI monitor", Awareness::Unaware, 96, 144, true},
       {"system-aware at 144 on a 96-DPI monitor", Awareness::SystemAware, 144, 96, true},
       {"per-monitor aware", Awareness::PerMonitorAware, 144, 144, false},
+      // Whatever the DPIs say: it draws its own pixels for its monitor, which the system leaves be.
+      {"per-monitor aware at 96 on a 144-DPI monitor", Awareness::PerMonitorAware, 96, 144, false},
       {"unaware on a 96-DPI monitor", Awareness::Unaware, 96, 96, false},
       {"a system that cannot tell the awareness", std::nullopt, 96, 144, false},
       {"a system that cannot tell the window's DPI", Awareness::Unaware, std::nullopt, 144, false},
