@@ -1,7 +1,7 @@
 // The picture's bitmap and its canvas.
 // Implemented by win32::DibBitmap (a DIB section drawn with GDI) and sim::Bitmap (pixels in
-// memory); pixels go in and out of either through its memory, never through the other backend's
-// objects.
+// memory); pixels go into and out of either through its memory (ui::PixelMemory), so that no code
+// needs to know which of them it has.
 #pragma once
 
 #include "ui/pixel_memory.h"
