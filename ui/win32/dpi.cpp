@@ -8,13 +8,12 @@ namespace win32 {
 
 std::optional<ui::DpiAwareness> WindowDpiAwareness(HWND window) {
   using Awareness = ui::DpiAwareness;
-  const LateBoundCalls& calls = LateBound();
-  if (!calls.GetWindowDpiAwarenessContext || !calls.GetAwarenessFromDpiAwarenessContext) {
-    return std::nullopt;
-  }
-  const DPI_AWARENESS_CONTEXT context = calls.GetWindowDpiAwarenessContext(window);
+  const auto context_of = late::GetWindowDpiAwarenessContext();
+  const auto awareness_of = late::GetAwarenessFromDpiAwarenessContext();
+  if (!context_of || !awareness_of) return std::nullopt;
+  const DPI_AWARENESS_CONTEXT context = context_of(window);
   if (!context) return std::nullopt;
-  switch (calls.GetAwarenessFromDpiAwarenessContext(context)) {
+  switch (awareness_of(context)) {
     case DPI_AWARENESS_UNAWARE:
       return Awareness::Unaware;
     case DPI_AWARENESS_SYSTEM_AWARE:
@@ -27,7 +26,7 @@ std::optional<ui::DpiAwareness> WindowDpiAwareness(HWND window) {
 }
 
 std::optional<int> WindowDpi(HWND window) {
-  const auto dpi_of = LateBound().GetDpiForWindow;
+  const auto dpi_of = late::GetDpiForWindow();
   if (!dpi_of) return std::nullopt;
   const UINT dpi = dpi_of(window);
   if (dpi == 0) return std::nullopt;  // no window
@@ -35,7 +34,7 @@ std::optional<int> WindowDpi(HWND window) {
 }
 
 std::optional<int> MonitorDpi(HWND window) {
-  const auto dpi_of = LateBound().GetDpiForMonitor;
+  const auto dpi_of = late::GetDpiForMonitor();
   if (!dpi_of || !::IsWindow(window)) return std::nullopt;
   UINT x = 0;
   UINT y = 0;

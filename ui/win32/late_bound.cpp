@@ -1,45 +1,38 @@
 #include "ui/win32/late_bound.h"
 
-#include <vector>
-
 #include "ui/win32/handles.h"
 
-namespace win32 {
+namespace win32::late {
 namespace {
 
-class Resolver {
+// A function of a system library, which is kept loaded as long as the function may be called: until
+// the program ends.
+template <class Call>
+class Bound {
  public:
-  // Through a function type without parameters, which any function pointer may be cast to.
-  template <class Call>
-  void Find(const char* library, const char* name, Call& call) {
-    libraries_.emplace_back(::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-    call = nullptr;
-    if (const HMODULE module = libraries_.back().Get()) {
-      call = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+  Bound(const char* library, const char* name)
+      : library_(::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+    // Through a function type without parameters, which any function pointer may be cast to.
+    if (library_.Valid()) {
+      call_ = reinterpret_cast<Call>(
+          reinterpret_cast<void (*)()>(::GetProcAddress(library_.Get(), name)));
     }
   }
-
-  LateBoundCalls calls;
+  Call Get() const { return call_; }
 
  private:
-  // Each call found stays in use until the program ends, and with it its library.
-  std::vector<Module> libraries_;
+  Module library_;
+  Call call_ = nullptr;
 };
-
-Resolver Resolve() {
-  Resolver resolver;
-#define ZP_FIND_LATE_BOUND(library, function) \
-  resolver.Find(#library ".dll", #function, resolver.calls.function);
-  ZP_LATE_BOUND_CALLS(ZP_FIND_LATE_BOUND)
-#undef ZP_FIND_LATE_BOUND
-  return resolver;
-}
 
 }  // namespace
 
-const LateBoundCalls& LateBound() {
-  static const Resolver resolved = Resolve();
-  return resolved.calls;
-}
+#define ZP_DEFINE_LATE_BOUND(library, function)                                  \
+  decltype(&::function) function() {                                             \
+    static const Bound<decltype(&::function)> bound(#library ".dll", #function); \
+    return bound.Get();                                                          \
+  }
+ZP_LATE_BOUND_CALLS(ZP_DEFINE_LATE_BOUND)
+#undef ZP_DEFINE_LATE_BOUND
 
-}  // namespace win32
+}  // namespace win32::late

@@ -70,7 +70,7 @@ bool WindowSearch::IsMinimised(ui::WindowHandle window) {
 bool WindowSearch::IsCloaked(ui::WindowHandle window) {
   // Looked up while the program runs, so that no program of ours needs the window manager's
   // library to start.
-  const auto get_attribute = LateBound().DwmGetWindowAttribute;
+  const auto get_attribute = late::DwmGetWindowAttribute();
   // Before Windows 8, and under Wine, the attribute is unknown: the window is taken as shown.
   DWORD cloaked = 0;
   return get_attribute &&
