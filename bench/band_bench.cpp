@@ -16,7 +16,7 @@ int main() {
   target.Paint = [](std::int32_t x, std::int32_t y) {
     return static_cast<ui::Color>(x * 31 + y * 17);
   };
-  desktop.Windows().SetForeground(desktop.Windows().AddWindow(target));
+  desktop.State().SetForeground(desktop.State().AddWindow(target));
 
   constexpr int kMoves = 2000;
   std::vector<sim::Input> script{sim::Key(ui::kKeyF7), sim::Press(100, 100)};

@@ -4,18 +4,18 @@ namespace common {
 
 namespace {
 
-void ResizeToClientArea(ui::Bitmap& bitmap, const ui::Rect& client) {
-  bitmap.SetWidth(client.Width());
-  bitmap.SetHeight(client.Height());
+// The client area's pixels on the screen.
+ui::Rect OnScreen(ui::WindowSystem& windows, ui::WindowHandle target, const ui::Rect& client) {
+  const ui::Point origin = windows.ClientToScreen(target, {client.left, client.top});
+  return {origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()};
 }
 
-void CopyFromScreen(ui::WindowSystem& windows, ui::WindowHandle target, ui::Bitmap& bitmap) {
-  const auto screen = windows.ScreenContext();
-  if (!screen) throw ZPException("hdcSrc returned nil");
+void CopyFromScreen(ui::WindowSystem& windows, ui::WindowCapture& capture, ui::WindowHandle target,
+                    ui::Bitmap& bitmap) {
   const ui::Rect client = windows.ClientRect(target);
-  ResizeToClientArea(bitmap, client);
-  windows.CopyToBitmap(bitmap, *screen, windows.ClientToScreen(target, {client.left, client.top}));
-  bitmap.Changed();
+  if (capture.CopyScreen(OnScreen(windows, target, client), bitmap) == ui::CopyResult::NoSource) {
+    throw ZPException("hdcSrc returned nil");
+  }
 }
 
 // A window that does not scale itself for its monitor and draws at another DPI than the monitor's
@@ -23,27 +23,26 @@ void CopyFromScreen(ui::WindowSystem& windows, ui::WindowHandle target, ui::Bitm
 // version, and may be its surface at its own DPI, while its client rectangle is in the monitor's
 // physical pixels: only the screen shows it at the size the region is read in. Where the system
 // cannot say, the window is taken to scale itself.
-bool StretchedBySystem(ui::WindowSystem& windows, ui::WindowHandle target) {
-  using Awareness = ui::WindowSystem::DpiAwareness;
-  const auto awareness = windows.WindowDpiAwareness(target);
-  if (!awareness || *awareness == Awareness::PerMonitorAware) return false;
+bool StretchedBySystem(ui::WindowSystem& windows, ui::WindowCapture& capture,
+                       ui::WindowHandle target) {
+  const auto awareness = capture.WindowDpiAwareness(target);
+  if (!awareness || *awareness == ui::DpiAwareness::PerMonitorAware) return false;
   const auto dpi = windows.WindowDpi(target);
-  const auto monitor_dpi = windows.MonitorDpi(target);
+  const auto monitor_dpi = capture.MonitorDpi(target);
   return dpi && monitor_dpi && *dpi != *monitor_dpi;
 }
 
-void CopyFromClientContext(ui::WindowSystem& windows, ui::WindowHandle target, ui::Bitmap& bitmap) {
-  const bool from_screen = StretchedBySystem(windows, target);
-  const auto context = from_screen ? windows.ScreenContext() : windows.ClientContext(target);
+void CopyFromClientContext(ui::WindowSystem& windows, ui::WindowCapture& capture,
+                           ui::WindowHandle target, ui::Bitmap& bitmap) {
   const ui::Rect client = windows.ClientRect(target);
-  ResizeToClientArea(bitmap, client);
-  const ui::Point origin{client.left, client.top};
+  const ui::CopyResult copied = StretchedBySystem(windows, capture, target)
+                                    ? capture.CopyScreen(OnScreen(windows, target, client), bitmap)
+                                    : capture.CopyClientArea(target, client, bitmap);
+  if (copied == ui::CopyResult::Copied) return;
   // Black rather than whatever an earlier capture left at the new size.
-  if (!context ||
-      !windows.CopyToBitmap(bitmap, *context,
-                            from_screen ? windows.ClientToScreen(target, origin) : origin)) {
-    bitmap.Fill(ui::clBlack);
-  }
+  bitmap.SetWidth(client.Width());
+  bitmap.SetHeight(client.Height());
+  bitmap.Fill(ui::clBlack);
 }
 
 }  // namespace
@@ -58,12 +57,12 @@ WindowIdentity ReadWindowIdentity(ui::WindowSystem& windows, ui::WindowHandle ta
   return identity;
 }
 
-void CopyClientArea(ui::WindowSystem& windows, ui::WindowHandle target, CaptureSource source,
-                    ui::Bitmap& bitmap) {
+void CopyClientArea(ui::WindowSystem& windows, ui::WindowCapture& capture, ui::WindowHandle target,
+                    CaptureSource source, ui::Bitmap& bitmap) {
   if (source == CaptureSource::Screen) {
-    CopyFromScreen(windows, target, bitmap);
+    CopyFromScreen(windows, capture, target, bitmap);
   } else {
-    CopyFromClientContext(windows, target, bitmap);
+    CopyFromClientContext(windows, capture, target, bitmap);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/bitmap.h"
 #include "ui/types.h"
+#include "ui/window_capture.h"
 #include "ui/window_system.h"
 
 namespace common {
@@ -34,7 +35,7 @@ WindowIdentity ReadWindowIdentity(ui::WindowSystem& windows, ui::WindowHandle ta
 enum class CaptureSource { Screen, ClientContext };
 
 // Resizes the bitmap to the target's client area and copies it in, pixel for pixel.
-void CopyClientArea(ui::WindowSystem& windows, ui::WindowHandle target, CaptureSource source,
-                    ui::Bitmap& bitmap);
+void CopyClientArea(ui::WindowSystem& windows, ui::WindowCapture& capture, ui::WindowHandle target,
+                    CaptureSource source, ui::Bitmap& bitmap);
 
 }  // namespace common

@@ -97,7 +97,7 @@ void PickerForm::GrabClientArea(ui::Bitmap& bitmap) {
   ExeName = std::move(identity.ExeName);
   WindowClass = std::move(identity.WindowClass);
   WindowTitle = std::move(identity.WindowTitle);
-  CopyClientArea(windows, target, capture_source_, bitmap);
+  CopyClientArea(windows, desktop_.Capture(), target, capture_source_, bitmap);
 }
 
 void PickerForm::GrabImageMouseDown(ui::MouseButton, ui::ShiftState, std::int32_t x,

@@ -29,6 +29,7 @@ class PickerForm {
 
   ui::Application& App() { return desktop_.App(); }
   ui::WindowSystem& Windows() { return desktop_.Windows(); }
+  ui::WindowSearch& Search() { return desktop_.Search(); }
   ui::Form& Form() { return *form_; }
 
   // What a completed selection does in this edition.

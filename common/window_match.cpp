@@ -28,21 +28,22 @@ bool AskedTitleFits(ui::WindowSystem& windows, ui::WindowHandle window, const Wi
          TitleFits(LineBreaksAsSpaces(asked), query);
 }
 
-bool OfTheProcess(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
-  return !query.Process || windows.WindowProcessId(window) == *query.Process;
+bool OfTheProcess(ui::WindowSearch& search, ui::WindowHandle window, const WindowQuery& query) {
+  return !query.Process || search.WindowProcessId(window) == *query.Process;
 }
 
-bool Matches(ui::WindowSystem& windows, ui::WindowHandle window, const WindowQuery& query) {
+bool Matches(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
+             const WindowQuery& query) {
   // The cheap tests first: the executable's name needs the process opened, and asking the window
   // for its title waits for it.
-  if (!windows.IsVisible(window) || windows.IsCloaked(window) ||
-      windows.WindowProcessId(window) == windows.OwnProcessId() ||
-      !OfTheProcess(windows, window, query) ||
+  if (!search.IsVisible(window) || search.IsCloaked(window) ||
+      search.WindowProcessId(window) == search.OwnProcessId() ||
+      !OfTheProcess(search, window, query) ||
       windows.ClassName(window, kIdentityBufferSize) != query.WindowClass) {
     return false;
   }
   const bool stored_title_matches = TitleFits(ComparableTitle(windows, window), query);
-  return windows.SameFileName(
+  return search.SameFileName(
              ExtractFileName(windows.ProcessImageFileName(window, kIdentityBufferSize)),
              query.ExeFileName) &&
          (stored_title_matches || AskedTitleFits(windows, window, query));
@@ -69,14 +70,15 @@ std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window) 
   return LineBreaksAsSpaces(windows.StoredWindowText(window, kIdentityBufferSize));
 }
 
-std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query) {
+std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, ui::WindowSearch& search,
+                                          const WindowQuery& query) {
   if (query.Focus) {
     const ui::WindowHandle front = windows.ForegroundWindow();
     // The console a script runs in is in front when the script starts from it: never the window
     // the script means.
-    if (front == 0 || front == windows.OwnConsoleWindow() ||
-        windows.WindowProcessId(front) == windows.OwnProcessId() ||
-        !OfTheProcess(windows, front, query) ||
+    if (front == 0 || front == search.OwnConsoleWindow() ||
+        search.WindowProcessId(front) == search.OwnProcessId() ||
+        !OfTheProcess(search, front, query) ||
         !(query.TitleStart.empty() || TitleFits(ComparableTitle(windows, front), query) ||
           AskedTitleFits(windows, front, query))) {
       return {};
@@ -84,19 +86,20 @@ std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const Windo
     return {front};
   }
   std::vector<ui::WindowHandle> found;
-  for (const ui::WindowHandle window : windows.TopLevelWindows()) {
-    if (Matches(windows, window, query)) found.push_back(window);
+  for (const ui::WindowHandle window : search.TopLevelWindows()) {
+    if (Matches(windows, search, window, query)) found.push_back(window);
   }
   return found;
 }
 
-std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line) {
+std::string MatchCountNote(ui::WindowSystem& windows, ui::WindowSearch& search,
+                           const std::string& identity_line) {
   const auto query = ParseIdentityLine(identity_line);
   if (query && query->Focus) {
     return "FOCUS: the script will take whichever window is in front when it runs.";
   }
   const std::vector<ui::WindowHandle> found =
-      query ? FindWindows(windows, *query) : std::vector<ui::WindowHandle>{};
+      query ? FindWindows(windows, search, *query) : std::vector<ui::WindowHandle>{};
   if (found.empty()) return "Matches no window now.";
   if (found.size() == 1) return "Matches 1 window now.";
   const std::string count = "Matches " + std::to_string(found.size()) + " windows now";

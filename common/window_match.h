@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 
 namespace common {
@@ -41,10 +42,12 @@ std::string ComparableTitle(ui::WindowSystem& windows, ui::WindowHandle window);
 // system keeps or, when that one does not, the window's own answer within the pickers' time limit;
 // and of the query's process, when it names one. A window of the calling process never matches;
 // FOCUS never takes it, nor the calling process's console window.
-std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, const WindowQuery& query);
+std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, ui::WindowSearch& search,
+                                          const WindowQuery& query);
 
 // What the main tool's title dialog says under its edit while the person shortens the title: how
 // many windows the identity line matches now, or what FOCUS will mean when the script runs.
-std::string MatchCountNote(ui::WindowSystem& windows, const std::string& identity_line);
+std::string MatchCountNote(ui::WindowSystem& windows, ui::WindowSearch& search,
+                           const std::string& identity_line);
 
 }  // namespace common

@@ -27,7 +27,7 @@ TEST(BandProperty, EveryReleaseAndLossLeavesThePictureAsCapturedAndTheRegionNorm
   int releases = 0;
   for (int i = 0; i < cases; ++i) {
     fixtures::Session<TMainForm> run("zonepick.exe", {fixtures::kRegionFile});
-    run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(
+    run.desktop->State().SetForeground(run.desktop->State().AddWindow(
         fixtures::Target("small", {10, 10, 10 + kWidth, 10 + kHeight})));
     run.Grab();
     property::RandomMouse mouse(random, kWidth, kHeight, /*far=*/true, /*taken=*/true);

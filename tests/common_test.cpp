@@ -116,7 +116,7 @@ class CaptureTest : public ::testing::Test {
  protected:
   CaptureTest() : desktop({"zonepick.exe", "r.txt"}) {}
   ui::WindowHandle Add(sim::TargetWindow window) {
-    return desktop.Windows().AddWindow(std::move(window));
+    return desktop.State().AddWindow(std::move(window));
   }
 
   sim::Desktop desktop;
@@ -154,30 +154,32 @@ TEST_F(CaptureTest, TheScreenCopyShowsWhatCoversTheTarget) {
   auto cover = fixtures::Target("cover", {120, 60, 200, 200});
   cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
   Add(cover);
-  common::CopyClientArea(desktop.Windows(), target, common::CaptureSource::Screen, bitmap);
+  common::CopyClientArea(desktop.Windows(), desktop.Capture(), target,
+                         common::CaptureSource::Screen, bitmap);
   ASSERT_EQ(bitmap.Width(), 40);
   ASSERT_EQ(bitmap.Height(), 30);
   EXPECT_EQ(bitmap.Pixel(5, 5), fixtures::TargetPixel(5, 5));
   EXPECT_EQ(bitmap.Pixel(19, 9), fixtures::TargetPixel(19, 9));
   EXPECT_EQ(bitmap.Pixel(20, 10), ui::clYellow);
-  EXPECT_EQ(desktop.Windows().open_contexts, 0);
+  EXPECT_EQ(desktop.State().recorded.open_contexts, 0);
 }
 
 TEST_F(CaptureTest, TheOwnContextCopyShowsTheTargetsOwnPixels) {
   const auto target = Add(fixtures::Target("t", {100, 50, 140, 80}));
-  common::CopyClientArea(desktop.Windows(), target, common::CaptureSource::ClientContext, bitmap);
+  common::CopyClientArea(desktop.Windows(), desktop.Capture(), target,
+                         common::CaptureSource::ClientContext, bitmap);
   ASSERT_EQ(bitmap.Width(), 40);
   EXPECT_EQ(bitmap.Pixel(39, 29), fixtures::TargetPixel(39, 29));
-  EXPECT_EQ(desktop.Windows().open_contexts, 0);
+  EXPECT_EQ(desktop.State().recorded.open_contexts, 0);
 }
 
 TEST_F(CaptureTest, NoScreenContextRaisesAndLeavesTheBitmapAlone) {
   bitmap.SetWidth(3);
   bitmap.SetHeight(2);
   bitmap.Fill(ui::clRed);
-  desktop.Windows().no_screen_context = true;
+  desktop.State().faults.no_screen_context = true;
   try {
-    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target()),
+    common::CopyClientArea(desktop.Windows(), desktop.Capture(), Add(fixtures::Target()),
                            common::CaptureSource::Screen, bitmap);
     FAIL() << "no exception";
   } catch (const common::ZPException& error) {
@@ -192,15 +194,16 @@ TEST_F(CaptureTest, AFailedOwnContextCopyLeavesBlackAtTheNewSizeNotTheOldPicture
     bitmap.SetWidth(400);
     bitmap.SetHeight(400);
     bitmap.Fill(ui::clRed);
-    desktop.Windows().no_client_context = no_context;
-    desktop.Windows().copy_fails = !no_context;
-    common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 30, 20})),
+    desktop.State().faults.no_client_context = no_context;
+    desktop.State().faults.copy_fails = !no_context;
+    common::CopyClientArea(desktop.Windows(), desktop.Capture(),
+                           Add(fixtures::Target("t", {0, 0, 30, 20})),
                            common::CaptureSource::ClientContext, bitmap);
     EXPECT_EQ(bitmap.Width(), 30);
     EXPECT_EQ(bitmap.Height(), 20);
     EXPECT_EQ(bitmap.Pixel(0, 0), ui::clBlack);
     EXPECT_EQ(bitmap.Pixel(29, 19), ui::clBlack);
-    EXPECT_EQ(desktop.Windows().open_contexts, 0);
+    EXPECT_EQ(desktop.State().recorded.open_contexts, 0);
   }
 }
 
@@ -208,15 +211,16 @@ TEST_F(CaptureTest, AClientAreaTooLargeForMemoryRaisesAndReleasesTheContext) {
   for (auto source : {common::CaptureSource::Screen, common::CaptureSource::ClientContext}) {
     sim::Bitmap small{1000, nullptr};
     EXPECT_THROW(
-        common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {0, 0, 100, 100})),
-                               source, small),
+        common::CopyClientArea(desktop.Windows(), desktop.Capture(),
+                               Add(fixtures::Target("t", {0, 0, 100, 100})), source, small),
         ui::Error);
-    EXPECT_EQ(desktop.Windows().open_contexts, 0);
+    EXPECT_EQ(desktop.State().recorded.open_contexts, 0);
   }
 }
 
 TEST_F(CaptureTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
-  common::CopyClientArea(desktop.Windows(), Add(fixtures::Target("t", {10, 10, 10, 60})),
+  common::CopyClientArea(desktop.Windows(), desktop.Capture(),
+                         Add(fixtures::Target("t", {10, 10, 10, 60})),
                          common::CaptureSource::Screen, bitmap);
   EXPECT_EQ(bitmap.Width(), 0);
   EXPECT_EQ(bitmap.Height(), 50);
@@ -227,7 +231,7 @@ TEST_F(CaptureTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
 // where it stands at the size of its client rectangle. What covers the target tells which source
 // it was.
 TEST_F(CaptureTest, TheOwnContextCopyTakesTheScreenForAWindowTheSystemStretches) {
-  using Awareness = ui::WindowSystem::DpiAwareness;
+  using Awareness = ui::DpiAwareness;
   struct Case {
     const char* what;
     std::optional<Awareness> awareness;
@@ -237,6 +241,8 @@ TEST_F(CaptureTest, TheOwnContextCopyTakesTheScreenForAWindowTheSystemStretches)
       {"unaware on a 144-DPI monitor", Awareness::Unaware, 96, 144, true},
       {"system-aware at 144 on a 96-DPI monitor", Awareness::SystemAware, 144, 96, true},
       {"per-monitor aware", Awareness::PerMonitorAware, 144, 144, false},
+      // Whatever the DPIs say: it draws its own pixels for its monitor, which the system leaves be.
+      {"per-monitor aware at 96 on a 144-DPI monitor", Awareness::PerMonitorAware, 96, 144, false},
       {"unaware on a 96-DPI monitor", Awareness::Unaware, 96, 96, false},
       {"a system that cannot tell the awareness", std::nullopt, 96, 144, false},
       {"a system that cannot tell the window's DPI", Awareness::Unaware, std::nullopt, 144, false},
@@ -248,17 +254,18 @@ TEST_F(CaptureTest, TheOwnContextCopyTakesTheScreenForAWindowTheSystemStretches)
     window.Awareness = c.awareness;
     window.Dpi = c.dpi;
     window.MonitorDpi = c.monitor_dpi;
-    const auto target = scaled.Windows().AddWindow(window);
+    const auto target = scaled.State().AddWindow(window);
     auto cover = fixtures::Target("cover", {150, 80, 300, 300});
     cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
-    scaled.Windows().AddWindow(cover);
-    common::CopyClientArea(scaled.Windows(), target, common::CaptureSource::ClientContext, bitmap);
+    scaled.State().AddWindow(cover);
+    common::CopyClientArea(scaled.Windows(), scaled.Capture(), target,
+                           common::CaptureSource::ClientContext, bitmap);
     ASSERT_EQ(bitmap.Width(), 60) << c.what;
     ASSERT_EQ(bitmap.Height(), 40) << c.what;
     EXPECT_EQ(bitmap.Pixel(45, 25), fixtures::TargetPixel(45, 25)) << c.what;
     EXPECT_EQ(bitmap.Pixel(55, 35), c.from_screen ? ui::clYellow : fixtures::TargetPixel(55, 35))
         << c.what;
-    EXPECT_EQ(scaled.Windows().open_contexts, 0) << c.what;
+    EXPECT_EQ(scaled.State().recorded.open_contexts, 0) << c.what;
   }
 }
 

@@ -42,15 +42,16 @@ struct FindRun {
     args.insert(args.begin(), "zonepick-find.exe");
     console = std::make_unique<sim::Console>(desktop, args);
     desktop.Files().files[kFile] = kRegion;
-    target = desktop.Windows().AddWindow(fixtures::Target());
+    target = desktop.State().AddWindow(fixtures::Target());
     // Another program in front, away from the region: the steps have to bring the target there.
-    other = desktop.Windows().AddWindow(fixtures::Target("Other", {700, 500, 800, 600}));
-    desktop.Windows().SetForeground(other);
+    other = desktop.State().AddWindow(fixtures::Target("Other", {700, 500, 800, 600}));
+    desktop.State().SetForeground(other);
   }
   int operator()() {
-    return RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images());
+    return RunFind(*console, desktop.Windows(), desktop.Search(), desktop.Screen(),
+                   desktop.Sender(), desktop.Files(), desktop.Images());
   }
-  sim::WindowSystem& Windows() { return desktop.Windows(); }
+  sim::DesktopState& State() { return desktop.State(); }
 
   sim::Desktop desktop;
   std::unique_ptr<sim::Console> console;
@@ -94,7 +95,7 @@ TEST(FindAt, ClicksAndPrintsThePointInPixelsOrInPercentRoundedDown) {
     EXPECT_EQ(run(), kFound) << c.at;
     EXPECT_EQ(run.console->out, std::to_string(c.x) + " " + std::to_string(c.y) + " 130 90\r\n")
         << c.at;
-    EXPECT_THAT(run.Windows().clicks, ElementsAre(LeftAt(c.x, c.y))) << c.at;
+    EXPECT_THAT(run.State().recorded.clicks, ElementsAre(LeftAt(c.x, c.y))) << c.at;
   }
 }
 
@@ -127,9 +128,9 @@ TEST(FindAt, APointOutsideTheRegionOrNoPointIs4BeforeAnythingHappens) {
     EXPECT_EQ(run(), kBadInput) << c.at;
     EXPECT_THAT(run.console->error, HasSubstr(c.error)) << c.at;
     EXPECT_EQ(run.console->out, "") << c.at;
-    EXPECT_THAT(run.Windows().clicks, IsEmpty()) << c.at;
-    EXPECT_THAT(run.Windows().typed, IsEmpty()) << c.at;
-    EXPECT_EQ(run.Windows().ForegroundWindow(), run.other) << c.at << ": activated";
+    EXPECT_THAT(run.State().recorded.clicks, IsEmpty()) << c.at;
+    EXPECT_THAT(run.State().recorded.typed, IsEmpty()) << c.at;
+    EXPECT_EQ(run.desktop.Windows().ForegroundWindow(), run.other) << c.at << ": activated";
   }
 }
 
@@ -139,18 +140,18 @@ TEST(FindAt, TheCoverCheckIsAtThePointClicked) {
   // A topmost window over the region's top-left corner only.
   sim::TargetWindow corner = fixtures::Target("Corner", {120, 80, 140, 100});
   corner.Topmost = true;
-  covered.Windows().AddWindow(corner);
+  covered.State().AddWindow(corner);
   EXPECT_EQ(covered(), kActionFailed);
   EXPECT_EQ(covered.console->error,
             "zonepick-find: another window covers the point (132, 93): \"Corner\"\r\n");
-  EXPECT_THAT(covered.Windows().clicks, IsEmpty());
+  EXPECT_THAT(covered.State().recorded.clicks, IsEmpty());
 
   FindRun beside({"--click", "--at", "90,50", kFile});
   sim::TargetWindow middle = fixtures::Target("Middle", {170, 110, 200, 130});
   middle.Topmost = true;
-  beside.Windows().AddWindow(middle);
+  beside.State().AddWindow(middle);
   EXPECT_EQ(beside(), kFound);
-  EXPECT_THAT(beside.Windows().clicks, ElementsAre(LeftAt(220, 140)));
+  EXPECT_THAT(beside.State().recorded.clicks, ElementsAre(LeftAt(220, 140)));
 }
 
 // Typing brings the window to the front as a click does, and goes after the click, each --type
@@ -162,11 +163,13 @@ TEST(FindType, TypesEachCharacterAndKeyInOrderAfterTheClick) {
       {"--type", "x", "--click", "--key", "enter", "--type", "?", "--key", "ctrl+a", kFile});
   run.console->SetArgument(7, {"?a??", exact});
   std::vector<std::size_t> clicks_when_typed;
-  run.Windows().after_typed = [&] { clicks_when_typed.push_back(run.Windows().clicks.size()); };
+  run.State().after_typed = [&] {
+    clicks_when_typed.push_back(run.State().recorded.clicks.size());
+  };
   EXPECT_EQ(run(), kFound);
   EXPECT_EQ(run.console->out, "130 90 101 63\r\n");
   const auto to = run.target;
-  EXPECT_THAT(run.Windows().typed,
+  EXPECT_THAT(run.State().recorded.typed,
               ElementsAre(Char(to, 'x'), Key(to, 0x0D), Char(to, 0xE9), Char(to, 0x3B1),
                           Char(to, 0x20AC), Char(to, 0x1F600), Key(to, 'A', true)));
   EXPECT_EQ(clicks_when_typed, std::vector<std::size_t>(7, 1));
@@ -174,11 +177,11 @@ TEST(FindType, TypesEachCharacterAndKeyInOrderAfterTheClick) {
 
 TEST(FindType, TypingRestoresAMinimisedWindowAndAnEmptyTextTypesNothing) {
   FindRun run({"--type", "", kFile});
-  run.Windows().Window(run.target).Minimised = true;
+  run.State().Window(run.target).Minimised = true;
   EXPECT_EQ(run(), kFound);
-  EXPECT_EQ(run.Windows().ForegroundWindow(), run.target);
-  EXPECT_FALSE(run.Windows().IsMinimised(run.target));
-  EXPECT_THAT(run.Windows().typed, IsEmpty());
+  EXPECT_EQ(run.desktop.Windows().ForegroundWindow(), run.target);
+  EXPECT_FALSE(run.desktop.Search().IsMinimised(run.target));
+  EXPECT_THAT(run.State().recorded.typed, IsEmpty());
 }
 
 // A window that takes the front stops typing at once: what would follow would go to it.
@@ -196,29 +199,29 @@ TEST(FindType, AnotherWindowInFrontStopsTypingAndSaysHowMuchWent) {
   };
   for (const auto& c : cases) {
     FindRun run({"--type", "ab", "--key", "tab", "--type", "cd", kFile});
-    run.Windows().after_typed = [&] {
-      if (run.Windows().typed.size() == c.front_after) run.Windows().SetForeground(c.front);
+    run.State().after_typed = [&] {
+      if (run.State().recorded.typed.size() == c.front_after) run.State().SetForeground(c.front);
     };
     EXPECT_EQ(run(), kActionFailed) << c.error;
     EXPECT_EQ(run.console->error, "zonepick-find: " + c.error + "\r\n");
     EXPECT_EQ(run.console->out, "");
-    EXPECT_EQ(run.Windows().typed.size(), c.front_after) << c.error;
-    for (const auto& typed : run.Windows().typed) EXPECT_EQ(typed.To, run.target) << c.error;
+    EXPECT_EQ(run.State().recorded.typed.size(), c.front_after) << c.error;
+    for (const auto& typed : run.State().recorded.typed) EXPECT_EQ(typed.To, run.target) << c.error;
   }
 }
 
 // Input for a window that cannot take it is dropped without a word: nothing is typed then.
 TEST(FindType, AWindowThatTakesNoInputIs5BeforeAnythingIsTyped) {
   FindRun run({"--type", "ab", "--key", "enter", kFile});
-  run.Windows().Window(run.target).Enabled = false;
+  run.State().Window(run.target).Enabled = false;
   EXPECT_EQ(run(), kActionFailed);
   EXPECT_EQ(run.console->error, "zonepick-find: the window takes no input: it is disabled\r\n");
-  EXPECT_THAT(run.Windows().typed, IsEmpty());
+  EXPECT_THAT(run.State().recorded.typed, IsEmpty());
 }
 
 TEST(FindType, RefusedInputIs5AndSaysHowMuchWent) {
   FindRun run({"--type", "ab", kFile});
-  run.Windows().after_typed = [&] { run.Windows().input_fails = true; };
+  run.State().after_typed = [&] { run.State().faults.input_fails = true; };
   EXPECT_EQ(run(), kActionFailed);
   EXPECT_EQ(run.console->error,
             "zonepick-find: typing stopped after 1 character and 0 keys sent: Windows refused "
@@ -245,37 +248,37 @@ TEST(FindType, InputThatWentInCountsWhenTheWindowClosesOrStopsAnswering) {
   };
   for (const auto& c : cases) {
     FindRun run({"--type", "abcdef", "--key", "enter", kFile});
-    run.Windows().after_typed = [&] {
-      if (run.Windows().typed.size() != c.after) return;
+    run.State().after_typed = [&] {
+      if (run.State().recorded.typed.size() != c.after) return;
       if (c.hangs) {
-        run.Windows().Window(run.target).Hung = true;
+        run.State().Window(run.target).Hung = true;
       } else {
-        run.Windows().Window(run.target).HidesAt = run.desktop.Now();
+        run.State().Window(run.target).HidesAt = run.desktop.Now();
       }
     };
     EXPECT_EQ(run(), c.exit_code) << c.error;
     EXPECT_EQ(run.console->error, c.error.empty() ? "" : "zonepick-find: " + c.error + "\r\n");
-    EXPECT_EQ(run.Windows().typed.size(), c.after) << c.error;
+    EXPECT_EQ(run.State().recorded.typed.size(), c.after) << c.error;
   }
 }
 
 TEST(FindType, AClickThatClosesTheWindowIsDoneAndNothingIsTypedAfterIt) {
   FindRun alone({"--click", kFile});
-  alone.Windows().after_click = [&] { alone.Windows().Window(alone.target).HidesAt = 0; };
+  alone.State().after_click = [&] { alone.State().Window(alone.target).HidesAt = 0; };
   EXPECT_EQ(alone(), kFound);
 
   FindRun typing({"--click", "--type", "ab", kFile});
-  typing.Windows().after_click = [&] { typing.Windows().Window(typing.target).HidesAt = 0; };
+  typing.State().after_click = [&] { typing.State().Window(typing.target).HidesAt = 0; };
   EXPECT_EQ(typing(), kActionFailed);
   EXPECT_EQ(typing.console->error, "zonepick-find: the window has closed: nothing was typed\r\n");
-  EXPECT_THAT(typing.Windows().typed, IsEmpty());
+  EXPECT_THAT(typing.State().recorded.typed, IsEmpty());
 
   FindRun hangs({"--click", "--type", "ab", kFile});
-  hangs.Windows().after_click = [&] { hangs.Windows().Window(hangs.target).Hung = true; };
+  hangs.State().after_click = [&] { hangs.State().Window(hangs.target).Hung = true; };
   EXPECT_EQ(hangs(), kActionFailed);
   EXPECT_EQ(hangs.console->error,
             "zonepick-find: the window stopped answering at the click at (180, 121)\r\n");
-  EXPECT_THAT(hangs.Windows().typed, IsEmpty());
+  EXPECT_THAT(hangs.State().recorded.typed, IsEmpty());
 }
 
 TEST(FindType, ABadKeyNameIs4BeforeAnythingIsClickedOrTyped) {
@@ -286,9 +289,9 @@ TEST(FindType, ABadKeyNameIs4BeforeAnythingIsClickedOrTyped) {
                 ::testing::StartsWith("zonepick-find: --key: \"" + key + "\" is no key; keys are"))
         << key;
     EXPECT_THAT(run.console->error, HasSubstr("(zonepick-find --help tells more)\r\n"));
-    EXPECT_THAT(run.Windows().clicks, IsEmpty()) << key;
-    EXPECT_THAT(run.Windows().typed, IsEmpty()) << key;
-    EXPECT_EQ(run.Windows().ForegroundWindow(), run.other) << key;
+    EXPECT_THAT(run.State().recorded.clicks, IsEmpty()) << key;
+    EXPECT_THAT(run.State().recorded.typed, IsEmpty()) << key;
+    EXPECT_EQ(run.desktop.Windows().ForegroundWindow(), run.other) << key;
   }
   for (const std::string option : {"--type", "--key", "--at"}) {
     FindRun run({kFile, option});
@@ -312,12 +315,12 @@ TEST(FindType, TheTextIsReadAsUtf8WithBrokenBytesAsReplacementCharacters) {
     run.console->SetArgument(2, {"?", c.exact});
     EXPECT_EQ(run(), kFound);
     std::vector<std::uint32_t> typed;
-    for (const auto& input : run.Windows().typed) typed.push_back(input.Character);
+    for (const auto& input : run.State().recorded.typed) typed.push_back(input.Character);
     EXPECT_EQ(typed, c.typed) << c.exact;
   }
   FindRun equals({"--type=x=y", kFile});
   EXPECT_EQ(equals(), kFound);
-  EXPECT_EQ(equals.Windows().typed.size(), 3u);
+  EXPECT_EQ(equals.State().recorded.typed.size(), 3u);
 }
 
 }  // namespace

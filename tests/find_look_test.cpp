@@ -46,8 +46,8 @@ struct LookRun {
     desktop.Files().folders.insert("C:\\out");
     sim::TargetWindow window = fixtures::Target();
     window.PaintAt = [show](std::int64_t now, std::int32_t, std::int32_t) { return show(now); };
-    target = desktop.Windows().AddWindow(window);
-    desktop.Windows().SetForeground(target);
+    target = desktop.State().AddWindow(window);
+    desktop.State().SetForeground(target);
   }
   static ui::Picture Plain(ui::Color colour, std::int32_t width = 10, std::int32_t height = 5) {
     ui::Picture picture;
@@ -63,15 +63,18 @@ struct LookRun {
   std::optional<ui::Picture> Saved(const std::string& name = kSaved) {
     const auto file = desktop.Files().files.find(name);
     if (file == desktop.Files().files.end()) return std::nullopt;
-    const ui::Rect& screen = desktop.Screen();
+    const ui::Rect screen = desktop.ScreenRect();
     return desktop.Images().Decode(file->second, {screen.Width(), screen.Height()}).Picture.Pixels;
   }
   ui::WindowHandle Cover(ui::Rect rect, bool topmost = true) {
     sim::TargetWindow cover = fixtures::Target("Cover", rect);
     cover.Topmost = topmost;
-    return desktop.Windows().AddWindow(cover);
+    return desktop.State().AddWindow(cover);
   }
-  int Run() { return RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images()); }
+  int Run() {
+    return RunFind(*console, desktop.Windows(), desktop.Search(), desktop.Screen(),
+                   desktop.Sender(), desktop.Files(), desktop.Images());
+  }
 
   sim::Desktop desktop;
   std::unique_ptr<sim::Console> console;
@@ -104,7 +107,7 @@ TEST(FindLookOptions, BadValuesAndCombinationsAre4BeforeAnyLook) {
     EXPECT_EQ(run.Run(), kBadInput) << c.error;
     EXPECT_THAT(run.console->error, HasSubstr(c.error)) << c.error;
     EXPECT_EQ(run.console->out, "") << c.error;
-    EXPECT_EQ(run.desktop.Windows().screen_reads, 0) << c.error;
+    EXPECT_EQ(run.desktop.State().recorded.screen_reads, 0) << c.error;
   }
 }
 
@@ -124,7 +127,7 @@ TEST(FindLookOptions, AReferenceThatCannotMatchIs4AndNamesTheFile) {
   };
   for (const auto& c : cases) {
     LookRun run({"--wait", "5", "--until-looks", kRef, kFile});
-    run.desktop.Windows().Window(run.target).OpensAt = 1000;
+    run.desktop.State().Window(run.target).OpensAt = 1000;
     c.spoil(run);
     EXPECT_EQ(run.Run(), kBadInput) << c.error;
     EXPECT_EQ(run.console->error, "zonepick-find: " + c.error + "\r\n");
@@ -181,7 +184,7 @@ TEST(FindLookWait, UntilLooksEndsAtTheFirstLookThatMatchesOrWith6) {
     const std::string label = c.wait + " " + std::to_string(c.opens_at) + " " + c.tolerance;
     LookRun run({"--wait", c.wait, "--tolerance", c.tolerance, "--until-looks", kRef, kFile},
                 TurnsGreenAt(2000));
-    run.desktop.Windows().Window(run.target).OpensAt = c.opens_at;
+    run.desktop.State().Window(run.target).OpensAt = c.opens_at;
     run.PutReference(LookRun::Plain(kGreen));
     EXPECT_EQ(run.Run(), c.exit_code) << label;
     EXPECT_EQ(run.desktop.Now(), c.ended_at) << label;
@@ -279,12 +282,12 @@ TEST(FindLookWait, ACoverIsWaitedThroughAndAClosedWindowIs2) {
   sim::TargetWindow cover = fixtures::Target("Cover", {0, 0, 300, 300});
   cover.Topmost = true;
   cover.ClosesAt = 1200;
-  uncovered.desktop.Windows().AddWindow(cover);
+  uncovered.desktop.State().AddWindow(cover);
   EXPECT_EQ(uncovered.Run(), kFound);
   EXPECT_EQ(uncovered.desktop.Now(), 1200);
 
   LookRun closing({"--wait", "3", "--until-changes", kFile});
-  closing.desktop.Windows().Window(closing.target).ClosesAt = 700;
+  closing.desktop.State().Window(closing.target).ClosesAt = 700;
   EXPECT_EQ(closing.Run(), kNoWindow);
   EXPECT_EQ(closing.desktop.Now(), 700);
   EXPECT_EQ(closing.console->error,
@@ -293,8 +296,8 @@ TEST(FindLookWait, ACoverIsWaitedThroughAndAClosedWindowIs2) {
   // Closing, a window is hidden a moment before it is gone: what shows behind it meanwhile is no
   // look of its region, however it differs.
   LookRun hiding({"--wait", "3", "--until-changes", kFile});
-  hiding.desktop.Windows().Window(hiding.target).HidesAt = 700;
-  hiding.desktop.Windows().Window(hiding.target).ClosesAt = 800;
+  hiding.desktop.State().Window(hiding.target).HidesAt = 700;
+  hiding.desktop.State().Window(hiding.target).ClosesAt = 800;
   EXPECT_EQ(hiding.Run(), kNoWindow);
   EXPECT_EQ(hiding.desktop.Now(), 800);
 }
@@ -304,13 +307,13 @@ TEST(FindLookWait, ACoverIsWaitedThroughAndAClosedWindowIs2) {
 TEST(FindLookWait, ALookThatSawNothingCountsUntilTheNextLookSeesTheRegion) {
   LookRun still({"--wait", "3", "--until-still", "500", kFile});
   const auto cover = still.Cover({100, 50, 140, 80});
-  still.desktop.Windows().Window(cover).OpensAt = 200;
-  still.desktop.Windows().Window(cover).ClosesAt = 400;
+  still.desktop.State().Window(cover).OpensAt = 200;
+  still.desktop.State().Window(cover).ClosesAt = 400;
   EXPECT_EQ(still.Run(), kFound);
   EXPECT_EQ(still.desktop.Now(), 900);
 
   LookRun changes({"--wait", "1", "--until-changes", kFile});
-  changes.desktop.Windows().Window(changes.Cover({100, 50, 140, 80})).ClosesAt = 300;
+  changes.desktop.State().Window(changes.Cover({100, 50, 140, 80})).ClosesAt = 300;
   EXPECT_EQ(changes.Run(), kLookNotReached);
   EXPECT_EQ(changes.console->error,
             "zonepick-find: the region did not come to look as asked: it did not change (waited "
@@ -322,12 +325,12 @@ TEST(FindLookWait, ALookThatSawNothingCountsUntilTheNextLookSeesTheRegion) {
 TEST(FindLookWait, AWindowHiddenWhileTheScreenIsReadGaveNoLook) {
   LookRun run({"--wait", "1", "--until-changes", "--click", kFile});
   int reads = 0;
-  run.desktop.Windows().during_screen_read = [&] {
-    if (++reads == 3) run.desktop.Windows().Window(run.target).Visible = false;
+  run.desktop.State().during_screen_read = [&] {
+    if (++reads == 3) run.desktop.State().Window(run.target).Visible = false;
   };
   EXPECT_EQ(run.Run(), kLookNotReached);
   EXPECT_THAT(run.console->error, HasSubstr("at the last look the window is hidden or minimised"));
-  EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty());
+  EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty());
 }
 
 TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {
@@ -348,12 +351,12 @@ TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {
   }
   // A cloaked window in front shows nothing of itself.
   LookRun cloaked({"--save-image", kSaved, kFile});
-  cloaked.desktop.Windows().Window(cloaked.Cover({0, 0, 300, 300})).Cloaked = true;
+  cloaked.desktop.State().Window(cloaked.Cover({0, 0, 300, 300})).Cloaked = true;
   EXPECT_EQ(cloaked.Run(), kFound);
   EXPECT_TRUE(LooksAlike(*cloaked.Saved(), LookRun::Plain(kGrey), 0));
   // The pixels are the screen's at the region, not the window's own.
   LookRun shifted({"--save-image", kSaved, kFile});
-  shifted.desktop.Windows().Window(shifted.target).PaintAt = nullptr;
+  shifted.desktop.State().Window(shifted.target).PaintAt = nullptr;
   ASSERT_EQ(shifted.Run(), kFound);
   const auto saved = shifted.Saved();
   ASSERT_TRUE(saved);
@@ -381,7 +384,7 @@ TEST(FindSaveImage, AnUnseenRegionOrAnUnwritableFileIs5AndKeepsTheOlderFile) {
        {"--click"},
        "another window covers the region: \"Cover\"; nothing was saved"},
       {[](LookRun& r) {
-         r.desktop.Windows().Window(r.target).Client = {1020, 50, 1420, 350};
+         r.desktop.State().Window(r.target).Client = {1020, 50, 1420, 350};
        },
        {"--click"},
        "part of the region lies off the screen; nothing was saved"},
@@ -391,7 +394,7 @@ TEST(FindSaveImage, AnUnseenRegionOrAnUnwritableFileIs5AndKeepsTheOlderFile) {
        },
        {"--click"},
        "part of the region lies outside the window's client area; nothing was saved"},
-      {[](LookRun& r) { r.desktop.Windows().read_screen_fails = true; },
+      {[](LookRun& r) { r.desktop.State().faults.read_screen_fails = true; },
        {"--click"},
        "Windows gave no pixels of the screen; nothing was saved"},
       {[](LookRun& r) { r.desktop.Images().encode_fails = true; },
@@ -414,7 +417,7 @@ TEST(FindSaveImage, AnUnseenRegionOrAnUnwritableFileIs5AndKeepsTheOlderFile) {
     EXPECT_THAT(run.console->error, HasSubstr(c.error)) << c.error;
     EXPECT_EQ(run.desktop.Files().files[kSaved], "older") << c.error;
     EXPECT_EQ(run.desktop.Files().files.size(), 2u) << c.error;
-    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << c.error;
+    EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty()) << c.error;
     EXPECT_EQ(run.console->out, "") << c.error;
   }
   LookRun missing({"--save-image", "C:\\gone\\look.png", kFile});
@@ -430,7 +433,7 @@ TEST(FindLookSteps, TheLookComesBeforeTheSaveAndTheSaveBeforeTheClick) {
                   TurnsGreenAt(1000));
   EXPECT_EQ(reached.Run(), kFound);
   EXPECT_TRUE(LooksAlike(*reached.Saved(), LookRun::Plain(kGreen), 0));
-  EXPECT_THAT(reached.desktop.Windows().clicks,
+  EXPECT_THAT(reached.desktop.State().recorded.clicks,
               ::testing::ElementsAre(sim::InputClick{{115, 62}, ui::MouseButton::Left, 1}));
   EXPECT_EQ(reached.console->out, "110 60 10 5\r\n");
 
@@ -441,7 +444,7 @@ TEST(FindLookSteps, TheLookComesBeforeTheSaveAndTheSaveBeforeTheClick) {
   const auto last = missed.Saved();
   ASSERT_TRUE(last);
   EXPECT_TRUE(LooksAlike(*last, LookRun::Plain(kGreen), 0));
-  EXPECT_THAT(missed.desktop.Windows().clicks, IsEmpty());
+  EXPECT_THAT(missed.desktop.State().recorded.clicks, IsEmpty());
   EXPECT_EQ(missed.console->out, "");
 
   // Every look covered: there is no last look to save, and the script is told so.
@@ -454,11 +457,11 @@ TEST(FindLookSteps, TheLookComesBeforeTheSaveAndTheSaveBeforeTheClick) {
 
   // A look that fails leaves the file untouched and nothing clicked; a save that fails, the same.
   LookRun activation({"--wait", "1", "--click", "--until-changes", "--save-image", kSaved, kFile});
-  activation.desktop.Windows().refuses_foreground = true;
-  activation.desktop.Windows().SetForeground(
-      activation.desktop.Windows().AddWindow(fixtures::Target("Other", {600, 400, 700, 500})));
+  activation.desktop.State().faults.refuses_foreground = true;
+  activation.desktop.State().SetForeground(
+      activation.desktop.State().AddWindow(fixtures::Target("Other", {600, 400, 700, 500})));
   EXPECT_EQ(activation.Run(), kActionFailed);
-  EXPECT_EQ(activation.desktop.Windows().screen_reads, 0);
+  EXPECT_EQ(activation.desktop.State().recorded.screen_reads, 0);
   EXPECT_FALSE(activation.Saved());
 }
 

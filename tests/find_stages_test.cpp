@@ -35,16 +35,19 @@ struct StageRun {
     desktop.Files().folders.insert("C:\\out");
     desktop.Files().files[kFile] = kRegion;
     desktop.Files().files[kOther] = common::RegionFileText(kIdentity, 50, 50, 60, 60);
-    target = desktop.Windows().AddWindow(fixtures::Target());
-    desktop.Windows().SetForeground(target);
+    target = desktop.State().AddWindow(fixtures::Target());
+    desktop.State().SetForeground(target);
   }
-  int Run() { return RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images()); }
-  sim::WindowSystem& Windows() { return desktop.Windows(); }
+  int Run() {
+    return RunFind(*console, desktop.Windows(), desktop.Search(), desktop.Screen(),
+                   desktop.Sender(), desktop.Files(), desktop.Images());
+  }
+  sim::DesktopState& State() { return desktop.State(); }
   // The target shows grey until its first click, green from then on.
   void TurnsGreenWhenClicked() {
-    auto& windows = desktop.Windows();
-    windows.Window(target).PaintAt = [&windows](std::int64_t, std::int32_t, std::int32_t) {
-      return windows.clicks.empty() ? kGrey : kGreen;
+    auto& state = desktop.State();
+    state.Window(target).PaintAt = [&state](std::int64_t, std::int32_t, std::int32_t) {
+      return state.recorded.clicks.empty() ? kGrey : kGreen;
     };
   }
 
@@ -62,7 +65,7 @@ TEST(FindStages, EachStagePrintsItsLineAndTheRunStopsAtTheFirstThatFails) {
             "zonepick-find: stage 3: the region did not come to look as asked: it did not change "
             "(waited 1000 ms)\r\n");
   // The first stage's click only; each stage's --wait is its own.
-  EXPECT_EQ(run.Windows().clicks, (std::vector<sim::InputClick>{{{115, 62}}}));
+  EXPECT_EQ(run.State().recorded.clicks, (std::vector<sim::InputClick>{{{115, 62}}}));
   EXPECT_EQ(run.desktop.Now(), 1000);
 }
 
@@ -86,7 +89,7 @@ TEST(FindStages, ABadStageIs4AndNamesTheStageBeforeAnyStageActs) {
     EXPECT_EQ(run.Run(), kBadInput) << c.error;
     EXPECT_THAT(run.console->error, StartsWith("zonepick-find: " + c.error)) << c.error;
     EXPECT_EQ(run.console->out, "") << c.error;
-    EXPECT_THAT(run.Windows().clicks, IsEmpty()) << c.error;
+    EXPECT_THAT(run.State().recorded.clicks, IsEmpty()) << c.error;
   }
 }
 
@@ -112,7 +115,7 @@ TEST(FindAfterAnAct, AChangeTheActMadeAtOnceIsSeenAndNoChangeIsNot) {
 
   StageRun second_call({"--wait", "1", "--until-changes", kFile});
   second_call.TurnsGreenWhenClicked();
-  second_call.Windows().clicks.push_back({{115, 62}});
+  second_call.State().recorded.clicks.push_back({{115, 62}});
   EXPECT_EQ(second_call.Run(), kLookNotReached);
 
   StageRun unchanged({"--click", kFile, "--then", "--wait", "1", "--until-changes", kFile});
@@ -137,10 +140,10 @@ TEST(FindAfterAnAct, TheLookBeforeTheActIsTakenOnlyWhenTheNextStageWatches) {
   StageRun watched({"--click", kFile, "--then", "--until-changes", kFile});
   watched.TurnsGreenWhenClicked();
   EXPECT_EQ(watched.Run(), kFound);
-  EXPECT_EQ(watched.Windows().screen_reads, 2);
+  EXPECT_EQ(watched.State().recorded.screen_reads, 2);
   StageRun unwatched({"--click", kFile, "--then", "--click", kFile});
   EXPECT_EQ(unwatched.Run(), kFound);
-  EXPECT_EQ(unwatched.Windows().screen_reads, 0);
+  EXPECT_EQ(unwatched.State().recorded.screen_reads, 0);
 }
 
 TEST(FindUntilClosed, EndsWhenTheWindowHasGoneOrIsHiddenOrWith6) {
@@ -155,8 +158,8 @@ TEST(FindUntilClosed, EndsWhenTheWindowHasGoneOrIsHiddenOrWith6) {
   };
   for (const auto& c : cases) {
     StageRun run({"--wait", "1", "--until-closed", kFile});
-    run.Windows().Window(run.target).ClosesAt = c.closes_at;
-    run.Windows().Window(run.target).HidesAt = c.hides_at;
+    run.State().Window(run.target).ClosesAt = c.closes_at;
+    run.State().Window(run.target).HidesAt = c.hides_at;
     EXPECT_EQ(run.Run(), c.exit_code) << c.closes_at << " " << c.hides_at;
     EXPECT_EQ(run.desktop.Now(), c.ended_at) << c.closes_at << " " << c.hides_at;
     EXPECT_EQ(run.console->out, c.exit_code == kFound ? "110 60 10 5\r\n" : "");
@@ -166,14 +169,14 @@ TEST(FindUntilClosed, EndsWhenTheWindowHasGoneOrIsHiddenOrWith6) {
   EXPECT_EQ(open.console->error, "zonepick-find: the window did not close (waited 1000 ms)\r\n");
   // Gone before the stage looked: its line is empty.
   StageRun gone({"--until-closed", kFile});
-  gone.Windows().Window(gone.target).ClosesAt = 0;
+  gone.State().Window(gone.target).ClosesAt = 0;
   EXPECT_EQ(gone.Run(), kFound);
   EXPECT_EQ(gone.console->out, "\r\n");
 }
 
 TEST(FindUntilClosed, AKeyThatClosesTheWindowThenTheWaitUntilItHasGone) {
   StageRun run({"--key", "alt+f4", kFile, "--then", "--wait", "2", "--until-closed", kFile});
-  run.Windows().after_typed = [&] { run.Windows().Window(run.target).ClosesAt = 200; };
+  run.State().after_typed = [&] { run.State().Window(run.target).ClosesAt = 200; };
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.desktop.Now(), 200);
   EXPECT_EQ(run.console->out, "110 60 10 5\r\n110 60 10 5\r\n");
@@ -203,7 +206,7 @@ TEST(FindTypeFile, TypesTheFileAsUtf8WithEachLineBreakAsEnter) {
     run.desktop.Files().files[kText] = c.bytes;
     EXPECT_EQ(run.Run(), kFound) << c.bytes;
     std::vector<std::uint32_t> typed;
-    for (const auto& input : run.Windows().typed) {
+    for (const auto& input : run.State().recorded.typed) {
       typed.push_back(input.Character != 0 ? input.Character : input.Key.Key == 0x09 ? 9 : 0);
     }
     std::vector<std::uint32_t> expected = {'x'};
@@ -229,7 +232,7 @@ TEST(FindTypeFile, AFileThatIsNoTextToTypeIs4BeforeAnythingIsClicked) {
     run.desktop.Files().files[kText] = c.bytes;
     EXPECT_EQ(run.Run(), kBadInput) << c.error;
     EXPECT_THAT(run.console->error, HasSubstr("--type-file \"" + kText + "\" " + c.error));
-    EXPECT_THAT(run.Windows().clicks, IsEmpty());
+    EXPECT_THAT(run.State().recorded.clicks, IsEmpty());
   }
   StageRun exactly({"--type-file", kText, kFile});
   exactly.desktop.Files().files[kText] = std::string(1 << 20, 'a');
@@ -257,10 +260,10 @@ TEST(FindNarrowing, ProcessAndTitleRulesTellWindowsApart) {
     args.insert(args.end(), {"--format", "%ox %oy", kOther});
     StageRun run(args);
     run.desktop.Files().files[kOther] = common::RegionFileText("notepad.exe|Notepad|", 0, 0, 1, 1);
-    run.Windows().Window(run.target).Title = "report.txt - Notepad";
+    run.State().Window(run.target).Title = "report.txt - Notepad";
     sim::TargetWindow notes = fixtures::Target("notes.txt - Notepad", {600, 400, 800, 600});
     notes.Process = 300;
-    run.Windows().AddWindow(notes);
+    run.State().AddWindow(notes);
     EXPECT_EQ(run.Run(), c.exit_code) << ::testing::PrintToString(c.options);
     EXPECT_EQ(run.console->out, c.out) << ::testing::PrintToString(c.options);
   }

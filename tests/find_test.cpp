@@ -29,17 +29,17 @@ struct Find {
     args.insert(args.begin(), "zonepick-find.exe");
     console = std::make_unique<sim::Console>(desktop, args);
     desktop.Files().files[kFile] = file_text;
-    target = desktop.Windows().AddWindow(fixtures::Target());
-    desktop.Windows().SetForeground(target);
+    target = desktop.State().AddWindow(fixtures::Target());
+    desktop.State().SetForeground(target);
   }
   int Run() {
-    exit_code = RunFind(*console, desktop.Windows(), desktop.Files(), desktop.Images());
+    exit_code = RunFind(*console, desktop.Windows(), desktop.Search(), desktop.Screen(),
+                        desktop.Sender(), desktop.Files(), desktop.Images());
     return exit_code;
   }
   // A window of the same identity above the target, its client area at (600, 400).
   ui::WindowHandle AddTwin() {
-    return desktop.Windows().AddWindow(
-        fixtures::Target("Untitled - Notepad", {600, 400, 800, 600}));
+    return desktop.State().AddWindow(fixtures::Target("Untitled - Notepad", {600, 400, 800, 600}));
   }
   std::string Out() const { return console->out; }
   std::string Error() const { return console->error; }
@@ -92,16 +92,15 @@ TEST(FindOutput, TheCentreLiesInsideEvenForOnePixel) {
 TEST(FindOutput, TheTitleIsTheBytesTheRegionFileHolds) {
   Find run({"--format", "%t", kFile},
            common::RegionFileText("notepad.exe|Notepad|R\xE9gion a", 0, 0, 1, 1));
-  run.desktop.Windows().AddWindow(fixtures::Target("R\xE9gion a\xDF\r\n2"));
+  run.desktop.State().AddWindow(fixtures::Target("R\xE9gion a\xDF\r\n2"));
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.Out(), "R\xE9gion a\xDF  2\r\n");
 }
 
 TEST(FindOutput, FocusTakesTheWindowInFront) {
   Find run({kFile}, common::RegionFileText("FOCUS", 0, 0, 10, 10));
-  const auto other =
-      run.desktop.Windows().AddWindow(fixtures::Target("Other", {300, 200, 400, 300}));
-  run.desktop.Windows().SetForeground(other);
+  const auto other = run.desktop.State().AddWindow(fixtures::Target("Other", {300, 200, 400, 300}));
+  run.desktop.State().SetForeground(other);
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.Out(), "300 200 10 10\r\n");
 }
@@ -163,7 +162,7 @@ TEST(FindWait, LooksEvery100MsUntilTheWindowOpensOrTheTimeIsUp) {
     late.ImagePath = "late.exe";
     late.ClassName = "Late";
     late.OpensAt = c.opens_at;
-    run.desktop.Windows().AddWindow(late);
+    run.desktop.State().AddWindow(late);
     EXPECT_EQ(run.Run(), c.exit_code) << c.wait;
     EXPECT_EQ(run.desktop.Now(), c.ended_at) << c.wait;
   }
@@ -214,7 +213,7 @@ TEST(FindExitCodes, ABadCommandLineIs4AndNamesWhatIsWrong) {
     EXPECT_THAT(run.Error(), StartsWith("zonepick-find: ")) << c.error;
     EXPECT_THAT(run.Error(), HasSubstr(c.error)) << c.error;
     EXPECT_THAT(run.Error(), ::testing::EndsWith(" (zonepick-find --help tells more)\r\n"));
-    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty());
+    EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty());
   }
 }
 
@@ -268,7 +267,7 @@ TEST(FindExitCodes, AFileThatNamesNoWindowIs2AtOnce) {
             "zonepick-find: the region file names no window: no window was in front when it was "
             "picked\r\n");
   EXPECT_EQ(run.desktop.Now(), 0);
-  EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty());
+  EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty());
 }
 
 // The script reads an empty or cut line as a success unless the exit code says otherwise; what
@@ -284,7 +283,7 @@ TEST(FindExitCodes, ALineThatCannotBeWrittenIs7) {
   Find clicked({"--click", kFile});
   clicked.console->out_fails = true;
   clicked.Run();
-  EXPECT_EQ(clicked.desktop.Windows().clicks.size(), 1u);
+  EXPECT_EQ(clicked.desktop.State().recorded.clicks.size(), 1u);
 }
 
 // Only what no step foresaw ends there, and the script can tell it from every answer about the
@@ -294,7 +293,8 @@ TEST(FindExitCodes, AnUnforeseenErrorIs8) {
     std::string Read(const std::string&, std::size_t) override { throw std::bad_alloc(); }
   } files;
   Find run({kFile});
-  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), files, run.desktop.Images()),
+  EXPECT_EQ(RunFind(*run.console, run.desktop.Windows(), run.desktop.Search(), run.desktop.Screen(),
+                    run.desktop.Sender(), files, run.desktop.Images()),
             kInternalError);
   EXPECT_THAT(run.Error(), StartsWith("zonepick-find: internal error: "));
   EXPECT_EQ(run.Out(), "");
@@ -314,30 +314,30 @@ TEST(FindExitCodes, TheFileReadIsTheOneTheScriptNamed) {
 
 TEST(FindActions, AMinimisedWindowIs5UnlessActivateRestoresIt) {
   Find plain({kFile});
-  plain.desktop.Windows().Window(plain.target).Minimised = true;
+  plain.desktop.State().Window(plain.target).Minimised = true;
   EXPECT_EQ(plain.Run(), kActionFailed);
   EXPECT_EQ(plain.Error(), "zonepick-find: the window is minimised; --activate restores it\r\n");
   EXPECT_EQ(plain.Out(), "");
 
   Find activated({"--activate", kFile});
-  const auto other = activated.desktop.Windows().AddWindow(fixtures::Target("Other"));
-  activated.desktop.Windows().SetForeground(other);
-  activated.desktop.Windows().Window(activated.target).Minimised = true;
+  const auto other = activated.desktop.State().AddWindow(fixtures::Target("Other"));
+  activated.desktop.State().SetForeground(other);
+  activated.desktop.State().Window(activated.target).Minimised = true;
   EXPECT_EQ(activated.Run(), kFound);
   EXPECT_EQ(activated.Out(), "130 90 100 60\r\n");
-  EXPECT_FALSE(activated.desktop.Windows().IsMinimised(activated.target));
+  EXPECT_FALSE(activated.desktop.Search().IsMinimised(activated.target));
   EXPECT_EQ(activated.desktop.Windows().ForegroundWindow(), activated.target);
 }
 
 TEST(FindActions, AnActivationWindowsRefusesIs5AfterASecond) {
   for (const std::string action : {"--activate", "--click"}) {
     Find run({action, kFile});
-    run.desktop.Windows().SetForeground(run.desktop.Windows().AddWindow(fixtures::Target("Other")));
-    run.desktop.Windows().refuses_foreground = true;
+    run.desktop.State().SetForeground(run.desktop.State().AddWindow(fixtures::Target("Other")));
+    run.desktop.State().faults.refuses_foreground = true;
     EXPECT_EQ(run.Run(), kActionFailed) << action;
     EXPECT_EQ(run.Error(), "zonepick-find: Windows did not bring the window to the front\r\n");
     EXPECT_EQ(run.desktop.Now(), kActivationPatienceMs) << action;
-    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << action;
+    EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty()) << action;
   }
 }
 
@@ -345,12 +345,12 @@ TEST(FindActions, AnActivationWindowsRefusesIs5AfterASecond) {
 // before: nothing is clicked before it shows.
 TEST(FindActions, TheActivationWaitsUntilTheWindowIsRestored) {
   Find run({"--click", kFile});
-  run.desktop.Windows().Window(run.target).Minimised = true;
-  run.desktop.Windows().Window(run.target).RestoreTakesMs = 300;
+  run.desktop.State().Window(run.target).Minimised = true;
+  run.desktop.State().Window(run.target).RestoreTakesMs = 300;
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.Error(), "");
   EXPECT_EQ(run.desktop.Now(), 300);
-  EXPECT_EQ(run.desktop.Windows().clicks,
+  EXPECT_EQ(run.desktop.State().recorded.clicks,
             (std::vector<sim::InputClick>{{{180, 120}, ui::MouseButton::Left, 1}}));
 }
 
@@ -360,15 +360,14 @@ TEST(FindActions, AWindowThatDoesNotAnswerIs5AfterASecond) {
   for (const bool minimised : {false, true}) {
     for (const std::string action : {"--activate", "--click"}) {
       Find run({action, kFile});
-      run.desktop.Windows().SetForeground(
-          run.desktop.Windows().AddWindow(fixtures::Target("Other")));
-      run.desktop.Windows().Window(run.target).Hung = true;
-      run.desktop.Windows().Window(run.target).Minimised = minimised;
+      run.desktop.State().SetForeground(run.desktop.State().AddWindow(fixtures::Target("Other")));
+      run.desktop.State().Window(run.target).Hung = true;
+      run.desktop.State().Window(run.target).Minimised = minimised;
       EXPECT_EQ(run.Run(), kActionFailed) << action << minimised;
       EXPECT_EQ(run.Error(), "zonepick-find: Windows did not bring the window to the front\r\n");
       EXPECT_EQ(run.desktop.Now(), kActivationPatienceMs) << action << minimised;
-      EXPECT_EQ(run.desktop.Windows().IsMinimised(run.target), minimised) << action;
-      EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << action << minimised;
+      EXPECT_EQ(run.desktop.Search().IsMinimised(run.target), minimised) << action;
+      EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty()) << action << minimised;
     }
   }
 }
@@ -387,7 +386,7 @@ TEST(FindActions, ClickGivesTheButtonAtTheCentreAndThenPrints) {
   for (const auto& c : cases) {
     Find run({c.option, kFile});
     EXPECT_EQ(run.Run(), kFound) << c.option;
-    EXPECT_THAT(run.desktop.Windows().clicks, ::testing::ElementsAre(c.click)) << c.option;
+    EXPECT_THAT(run.desktop.State().recorded.clicks, ::testing::ElementsAre(c.click)) << c.option;
     EXPECT_EQ(run.Out(), "130 90 100 60\r\n") << c.option;
   }
 }
@@ -419,13 +418,13 @@ TEST(FindActions, AClickThatWouldReachAnotherWindowIs5AndClicksNothing) {
       // Topmost, so the target's activation leaves it in front.
       sim::TargetWindow cover = fixtures::Target("Cover", c.cover);
       cover.Topmost = true;
-      run.desktop.Windows().AddWindow(cover);
+      run.desktop.State().AddWindow(cover);
     }
-    run.desktop.Windows().input_fails = c.input_fails;
+    run.desktop.State().faults.input_fails = c.input_fails;
     EXPECT_EQ(run.Run(), kActionFailed) << c.error;
     EXPECT_EQ(run.Error(), "zonepick-find: " + c.error + "\r\n");
     EXPECT_EQ(run.Out(), "");
-    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << c.error;
+    EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty()) << c.error;
   }
 }
 
@@ -439,35 +438,34 @@ TEST(FindActions, AClickThatWindowsWouldDropIs5AndClicksNothing) {
   } cases[] = {
       {"box",
        [](Find& run) {
-         run.desktop.Windows().Window(run.target).Enabled = false;
+         run.desktop.State().Window(run.target).Enabled = false;
          sim::TargetWindow box = fixtures::Target("Save As", {600, 400, 800, 500});
          box.Owner = run.target;
-         run.desktop.Windows().AddWindow(box);
+         run.desktop.State().AddWindow(box);
          // Another window's disabled box says nothing of the target.
          sim::TargetWindow theirs = fixtures::Target("Not this one", {600, 500, 800, 600});
-         theirs.Owner = run.desktop.Windows().AddWindow(fixtures::Target("Other", {0, 0, 1, 1}));
-         run.desktop.Windows().AddWindow(theirs);
+         theirs.Owner = run.desktop.State().AddWindow(fixtures::Target("Other", {0, 0, 1, 1}));
+         run.desktop.State().AddWindow(theirs);
        },
        "the window is waiting for its box \"Save As\""},
-      {"disabled", [](Find& run) { run.desktop.Windows().Window(run.target).Enabled = false; },
+      {"disabled", [](Find& run) { run.desktop.State().Window(run.target).Enabled = false; },
        "the window takes no input: it is disabled"},
       {"elevated",
-       [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity; },
+       [](Find& run) { run.desktop.State().Window(run.target).Integrity = sim::kHighIntegrity; },
        "the window runs as administrator: run the script as administrator to click it"},
       {"both elevated",
        [](Find& run) {
-         run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity;
-         run.desktop.Windows().own_integrity = sim::kHighIntegrity;
+         run.desktop.State().Window(run.target).Integrity = sim::kHighIntegrity;
+         run.desktop.State().own_integrity = sim::kHighIntegrity;
        },
        ""},
-      {"lower", [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = 0x1000u; },
-       ""},
+      {"lower", [](Find& run) { run.desktop.State().Window(run.target).Integrity = 0x1000u; }, ""},
       {"theirs unknown",
-       [](Find& run) { run.desktop.Windows().Window(run.target).Integrity = std::nullopt; }, ""},
+       [](Find& run) { run.desktop.State().Window(run.target).Integrity = std::nullopt; }, ""},
       {"ours unknown",
        [](Find& run) {
-         run.desktop.Windows().Window(run.target).Integrity = sim::kHighIntegrity;
-         run.desktop.Windows().own_integrity = std::nullopt;
+         run.desktop.State().Window(run.target).Integrity = sim::kHighIntegrity;
+         run.desktop.State().own_integrity = std::nullopt;
        },
        ""},
   };
@@ -476,22 +474,22 @@ TEST(FindActions, AClickThatWindowsWouldDropIs5AndClicksNothing) {
     c.set_up(run);
     if (c.error.empty()) {
       EXPECT_EQ(run.Run(), kFound) << c.name;
-      EXPECT_EQ(run.desktop.Windows().clicks.size(), 1u) << c.name;
+      EXPECT_EQ(run.desktop.State().recorded.clicks.size(), 1u) << c.name;
       continue;
     }
     EXPECT_EQ(run.Run(), kActionFailed) << c.name;
     EXPECT_EQ(run.Error(), "zonepick-find: " + c.error + "\r\n") << c.name;
     EXPECT_EQ(run.Out(), "") << c.name;
-    EXPECT_THAT(run.desktop.Windows().clicks, IsEmpty()) << c.name;
+    EXPECT_THAT(run.desktop.State().recorded.clicks, IsEmpty()) << c.name;
   }
 }
 
 // The region reaching past the client area: the window's own frame is still the window.
 TEST(FindActions, AClickOnTheWindowsFrameIsTheWindows) {
   Find run({"--click", kFile}, common::RegionFileText(kIdentity, -4, -4, -2, -2));
-  run.desktop.Windows().Window(run.target).Frame = {95, 30, 505, 355};
+  run.desktop.State().Window(run.target).Frame = {95, 30, 505, 355};
   EXPECT_EQ(run.Run(), kFound);
-  EXPECT_THAT(run.desktop.Windows().clicks,
+  EXPECT_THAT(run.desktop.State().recorded.clicks,
               ::testing::ElementsAre(sim::InputClick{{97, 47}, ui::MouseButton::Left, 1}));
 }
 

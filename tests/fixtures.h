@@ -36,7 +36,7 @@ inline std::unique_ptr<sim::Desktop> MakeDesktop(const std::string& exe,
   args.insert(args.begin(), exe);
   auto desktop = std::make_unique<sim::Desktop>(std::move(args));
   desktop->Files().folders.insert("C:\\out");
-  desktop->Windows().SetForeground(desktop->Windows().AddWindow(Target()));
+  desktop->State().SetForeground(desktop->State().AddWindow(Target()));
   return desktop;
 }
 

@@ -81,7 +81,7 @@ TEST(ProtoGrab, HidesWaitsCapturesTheClientAreaAndShowsItselfOverTheScreenOnTop)
               ElementsAre("form hidden", "sleep 5000", "picture bounds 0,0,400,300",
                           "form bounds 0,0,1024,768", "form stay-on-top", "form shown"));
   ExpectCaptureFrom(run.Picture(), 0, 0, 400, 300);
-  EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+  EXPECT_EQ(run.desktop->State().recorded.open_contexts, 0);
   EXPECT_TRUE(run.desktop->StillRunning());
 }
 
@@ -305,7 +305,7 @@ TEST(ProtoFaults, AFailedWriteReportsTheReasonAndLeavesTheCaptureSelectable) {
 
 TEST(ProtoFaults, AGrabWithoutAForegroundWindowKeepsThePictureAndStillSelects) {
   Proto run;
-  run.desktop->Windows().SetForeground(0);
+  run.desktop->State().SetForeground(0);
   run.PressGrab().Select(1, 2, 4, 6).Go();
   EXPECT_THAT(
       run.LogFrom("form hidden"),
@@ -331,20 +331,20 @@ class CaptureWindowTest : public ::testing::Test {
   CaptureWindowTest() : desktop(fixtures::MakeDesktop(kExe, {})), form(*desktop) {
     sim::TargetWindow window = fixtures::Target("framed", {100, 50, 140, 80});
     window.Frame = {96, 30, 144, 84};
-    target = windows().AddWindow(window);
-    windows().SetForeground(target);
-    sim::Cursor& cursor = windows().cursor;
+    target = state().AddWindow(window);
+    state().SetForeground(target);
+    sim::Cursor& cursor = state().cursor;
     cursor.Hotspot = {1, 2};
     cursor.Width = 3;
     cursor.Height = 4;
     cursor.Paint = CursorPixel;
   }
-  sim::WindowSystem& windows() { return desktop->Windows(); }
+  sim::DesktopState& state() { return desktop->State(); }
   static ui::Color CursorPixel(std::int32_t x, std::int32_t y) { return 0xA0A000u + 16u * y + x; }
 
   // What the bitmap must hold: the screen from origin on, the cursor's image over it.
   void ExpectScreenWithCursor(const sim::Bitmap& bitmap, ui::Point origin, bool with_cursor) {
-    const sim::Cursor& cursor = windows().cursor;
+    const sim::Cursor& cursor = state().cursor;
     const ui::Point corner{cursor.Position.x - cursor.Hotspot.x - origin.x,
                            cursor.Position.y - cursor.Hotspot.y - origin.y};
     int cursor_pixels = 0;
@@ -354,13 +354,13 @@ class CaptureWindowTest : public ::testing::Test {
         const bool on_cursor =
             with_cursor && cx >= 0 && cy >= 0 && cx < cursor.Width && cy < cursor.Height;
         cursor_pixels += on_cursor;
-        ASSERT_EQ(bitmap.Pixel(x, y), on_cursor ? CursorPixel(cx, cy)
-                                                : windows().ScreenPixel(origin.x + x, origin.y + y))
+        ASSERT_EQ(bitmap.Pixel(x, y),
+                  on_cursor ? CursorPixel(cx, cy) : state().ScreenPixel(origin.x + x, origin.y + y))
             << x << "," << y;
       }
     }
-    EXPECT_EQ(windows().open_contexts, 0);
-    EXPECT_EQ(windows().open_icon_infos, 0);
+    EXPECT_EQ(state().recorded.open_contexts, 0);
+    EXPECT_EQ(state().recorded.open_icon_infos, 0);
     last_cursor_pixels = cursor_pixels;
   }
 
@@ -396,7 +396,7 @@ TEST_F(CaptureWindowTest, EachModeCopiesItsAreaWithTheCursorWhereThePointerStand
     for (const auto& p : pointers) {
       const ui::Point corner = p.from_bottom_right ? ui::Point{m.area.right, m.area.bottom}
                                                    : ui::Point{m.area.left, m.area.top};
-      windows().cursor.Position = {corner.x + p.offset.x, corner.y + p.offset.y};
+      state().cursor.Position = {corner.x + p.offset.x, corner.y + p.offset.y};
       form.CaptureWindow(bitmap, m.mode);
       SCOPED_TRACE(std::to_string(m.mode) + ", pointer " + p.where);
       ASSERT_EQ(bitmap.Width(), m.area.Width());
@@ -410,20 +410,21 @@ TEST_F(CaptureWindowTest, EachModeCopiesItsAreaWithTheCursorWhereThePointerStand
 TEST_F(CaptureWindowTest, ACursorThatIsNotPlainlyShownIsNotDrawn) {
   struct Case {
     const char* what;
-    std::function<void(sim::Cursor&)> set;
+    std::function<void(sim::Cursor&, sim::Faults&)> set;
   } cases[] = {
-      {"hidden", [](sim::Cursor& c) { c.Flags = 0; }},
-      {"suppressed", [](sim::Cursor& c) { c.Flags = 2; }},
-      {"shown and suppressed", [](sim::Cursor& c) { c.Flags = 3; }},
-      {"no cursor information", [](sim::Cursor& c) { c.InfoFails = true; }},
-      {"no icon information", [](sim::Cursor& c) { c.IconInfoFails = true; }},
+      {"hidden", [](sim::Cursor& c, sim::Faults&) { c.Flags = 0; }},
+      {"suppressed", [](sim::Cursor& c, sim::Faults&) { c.Flags = 2; }},
+      {"shown and suppressed", [](sim::Cursor& c, sim::Faults&) { c.Flags = 3; }},
+      {"no cursor information", [](sim::Cursor&, sim::Faults& f) { f.cursor_info_fails = true; }},
+      {"no icon information", [](sim::Cursor&, sim::Faults& f) { f.icon_info_fails = true; }},
   };
   for (const auto& c : cases) {
-    windows().cursor = sim::Cursor();
-    windows().cursor.Width = windows().cursor.Height = 3;
-    windows().cursor.Paint = CursorPixel;
-    windows().cursor.Position = {110, 60};
-    c.set(windows().cursor);
+    state().cursor = sim::Cursor();
+    state().faults = sim::Faults();
+    state().cursor.Width = state().cursor.Height = 3;
+    state().cursor.Paint = CursorPixel;
+    state().cursor.Position = {110, 60};
+    c.set(state().cursor, state().faults);
     form.CaptureWindow(bitmap, TMainForm::kCaptureForegroundClient);
     SCOPED_TRACE(c.what);
     ExpectScreenWithCursor(bitmap, {100, 50}, false);
@@ -435,7 +436,7 @@ TEST_F(CaptureWindowTest, NoWindowToCaptureLeavesTheBitmapExactlyAsItWas) {
   bitmap.SetHeight(4);
   for (std::int32_t y = 0; y < 4; ++y)
     for (std::int32_t x = 0; x < 5; ++x) bitmap.SetPixel(x, y, fixtures::TargetPixel(x, y));
-  windows().cursor.Position = {1, 1};
+  state().cursor.Position = {1, 1};
   const std::vector<ui::Color> before = bitmap.Pixels();
   struct Case {
     std::uint8_t mode;
@@ -445,28 +446,28 @@ TEST_F(CaptureWindowTest, NoWindowToCaptureLeavesTheBitmapExactlyAsItWas) {
                {TMainForm::kCaptureForegroundWindow, false},
                {TMainForm::kCaptureForegroundClient, false}};
   for (const auto& c : cases) {
-    windows().SetForeground(c.foreground ? target : 0);
+    state().SetForeground(c.foreground ? target : 0);
     form.CaptureWindow(bitmap, c.mode);
     EXPECT_EQ(bitmap.Width(), 5) << int(c.mode);
     EXPECT_EQ(bitmap.Height(), 4) << int(c.mode);
     EXPECT_EQ(bitmap.Pixels(), before) << int(c.mode);
   }
-  EXPECT_EQ(windows().open_contexts, 0);
+  EXPECT_EQ(state().recorded.open_contexts, 0);
 }
 
 TEST_F(CaptureWindowTest, AnEmptyClientAreaGivesAnEmptyBitmap) {
-  windows().SetForeground(windows().AddWindow(fixtures::Target("empty", {10, 10, 10, 60})));
-  windows().cursor.Position = {10, 10};
+  state().SetForeground(state().AddWindow(fixtures::Target("empty", {10, 10, 10, 60})));
+  state().cursor.Position = {10, 10};
   form.CaptureWindow(bitmap, TMainForm::kCaptureForegroundClient);
   EXPECT_EQ(bitmap.Width(), 0);
   EXPECT_EQ(bitmap.Height(), 50);
-  EXPECT_EQ(windows().open_icon_infos, 0);
+  EXPECT_EQ(state().recorded.open_icon_infos, 0);
 }
 
 TEST_F(CaptureWindowTest, AnAreaTooLargeForMemoryRaisesAndReleasesTheContext) {
   sim::Bitmap small{100, nullptr};
   EXPECT_THROW(form.CaptureWindow(small, TMainForm::kCaptureForegroundClient), ui::Error);
-  EXPECT_EQ(windows().open_contexts, 0);
+  EXPECT_EQ(state().recorded.open_contexts, 0);
 }
 
 TEST(ProtoFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0) {

@@ -72,9 +72,9 @@ class WindowMatch : public ::testing::Test {
     sim::TargetWindow window = fixtures::Target(title);
     window.ImagePath = path;
     window.ClassName = window_class;
-    const ui::WindowHandle handle = desktop.Windows().AddWindow(window);
+    const ui::WindowHandle handle = desktop.State().AddWindow(window);
     names[handle] = name;
-    return desktop.Windows().Window(handle);
+    return desktop.State().Window(handle);
   }
 
   // The names of the windows the line finds, the one in front first.
@@ -82,7 +82,8 @@ class WindowMatch : public ::testing::Test {
     std::vector<std::string> found;
     const auto query = common::ParseIdentityLine(line);
     if (!query) return {"<not an identity line>"};
-    for (const ui::WindowHandle window : common::FindWindows(desktop.Windows(), *query)) {
+    for (const ui::WindowHandle window :
+         common::FindWindows(desktop.Windows(), desktop.Search(), *query)) {
       found.push_back(names.at(window));
     }
     return found;
@@ -145,8 +146,9 @@ TEST_F(WindowMatch, ATitleTheWindowAnswersMatchesTooWithinThePickersTimeLimit) {
     EXPECT_EQ(Found(c.line), c.found) << c.line;
     EXPECT_EQ(desktop.Now() - before, c.waited_ms) << c.line;
   }
-  EXPECT_EQ(common::MatchCountNote(desktop.Windows(), "answers.exe|Answers|Asked"),
-            "Matches 1 window now.");
+  EXPECT_EQ(
+      common::MatchCountNote(desktop.Windows(), desktop.Search(), "answers.exe|Answers|Asked"),
+      "Matches 1 window now.");
 }
 
 TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
@@ -165,9 +167,9 @@ TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
                // The console the script was started from, in front as it starts.
                {"console", {}}};
   Add("console", "conhost.exe", "ConsoleWindowClass", "cmd").Process = 300;
-  desktop.Windows().console_window = handle_of("console");
+  desktop.State().console_window = handle_of("console");
   for (const auto& c : cases) {
-    desktop.Windows().SetForeground(handle_of(c.foreground));
+    desktop.State().SetForeground(handle_of(c.foreground));
     EXPECT_EQ(Found("FOCUS"), c.found) << c.foreground;
   }
 }
@@ -175,7 +177,7 @@ TEST_F(WindowMatch, FocusIsTheWindowInFrontWhenItIsAnotherProgramsWindow) {
 TEST_F(WindowMatch, AnActivatedWindowComesFirst) {
   EXPECT_THAT(Found("notepad.exe|Notepad|"), ElementsAre("notes", "minimised", "untitled"));
   for (const auto& [handle, name] : names) {
-    if (name == "untitled") desktop.Windows().Activate(handle);
+    if (name == "untitled") desktop.Search().Activate(handle);
   }
   EXPECT_THAT(Found("notepad.exe|Notepad|"), ElementsAre("untitled", "notes", "minimised"));
 }

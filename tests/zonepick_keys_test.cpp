@@ -53,10 +53,10 @@ TEST(KeysGrab, CopiesTheTargetsOwnPixelsEvenWhereAnotherWindowCoversIt) {
   Keys run;
   auto cover = fixtures::Target("cover", {100, 50, 300, 200});
   cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
-  run.desktop->Windows().AddWindow(cover);
+  run.desktop->State().AddWindow(cover);
   run.Grab().Go();
   EXPECT_EQ(run.desktop->Picture()->Pixel(10, 10), fixtures::TargetPixel(10, 10));
-  EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+  EXPECT_EQ(run.desktop->State().recorded.open_contexts, 0);
 }
 
 TEST(KeysKeys, StateTable) {
@@ -78,7 +78,7 @@ TEST(KeysKeys, StateTable) {
 TEST(KeysSelection, WritesTheIdentityAsCapturedAndConfirmsWithTheApplicationTitle) {
   for (const std::string title : {"Untitled - Notepad", "FOCUS", "a|b"}) {
     Keys run;
-    run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(fixtures::Target(title)));
+    run.desktop->State().SetForeground(run.desktop->State().AddWindow(fixtures::Target(title)));
     run.Grab().Select(110, 70, 10, 20).Go();
     EXPECT_EQ(run.File(), "notepad.exe|Notepad|" + title + "\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
     EXPECT_THAT(
@@ -93,7 +93,7 @@ TEST(KeysSelection, WritesTheIdentityAsCapturedAndConfirmsWithTheApplicationTitl
 TEST(KeysFaults, NoForegroundWindowLeavesPictureAndIdentityAndComesBack) {
   Keys run;
   run.Grab()
-      .Then(sim::Check([&] { run.desktop->Windows().SetForeground(0); }))
+      .Then(sim::Check([&] { run.desktop->State().SetForeground(0); }))
       .Grab()
       .Select(0, 0, 3, 3)
       .Go();
@@ -117,12 +117,12 @@ TEST(KeysFaults, ACloseRequestWhileTheConfirmationIsOpenEndsTheToolWithExitCode0
 TEST(KeysScaled, AWindowTheSystemStretchesIsCopiedFromTheScreen) {
   Keys run;
   auto unaware = fixtures::Target();
-  unaware.Awareness = ui::WindowSystem::DpiAwareness::Unaware;
+  unaware.Awareness = ui::DpiAwareness::Unaware;
   unaware.MonitorDpi = 144;
-  run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(unaware));
+  run.desktop->State().SetForeground(run.desktop->State().AddWindow(unaware));
   auto cover = fixtures::Target("cover", {300, 250, 500, 350});
   cover.Paint = [](std::int32_t, std::int32_t) { return ui::clYellow; };
-  run.desktop->Windows().AddWindow(cover);
+  run.desktop->State().AddWindow(cover);
   run.Grab().Go();
   const auto& picture = *run.desktop->Picture();
   ASSERT_EQ(picture.Width(), 400);

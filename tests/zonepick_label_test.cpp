@@ -106,8 +106,7 @@ TEST(LabelSelection, WritesToTheArgumentWithCfgAppendedAndNamesTheArgument) {
                                                          folder + "\\" + std::string(251, 'r')}) {
     Label run({arg});
     run.desktop->Files().folders.insert(folder);
-    run.desktop->Windows().SetForeground(
-        run.desktop->Windows().AddWindow(fixtures::Target("FOCUS")));
+    run.desktop->State().SetForeground(run.desktop->State().AddWindow(fixtures::Target("FOCUS")));
     run.GrabAndWait().Select(10, 20, 110, 70).Go();
     EXPECT_EQ(run.File(arg + ".cfg"),
               "notepad.exe|Notepad|FOCUS\r\n1\r\n10\r\n20\r\n100\r\n50\r\n");
@@ -129,7 +128,7 @@ TEST(LabelFaults, AnEmptyArgumentNamesNoFileAndTheWriteIsRefused) {
 
 TEST(LabelFaults, AFailedOwnContextShowsBlackNotTheEarlierCapture) {
   Label run;
-  run.LeftClick().Then(sim::Check([&] { run.desktop->Windows().no_client_context = true; }));
+  run.LeftClick().Then(sim::Check([&] { run.desktop->State().faults.no_client_context = true; }));
   run.LeftClick().Go();
   EXPECT_EQ(run.desktop->Picture()->Width(), 400);
   EXPECT_EQ(run.desktop->Picture()->Pixel(5, 5), ui::clBlack);

@@ -74,7 +74,7 @@ TEST(ZonepickKeys, F7HidesWaitsCapturesAndComesBackOnTop) {
   ASSERT_EQ(picture.Height(), 300);
   EXPECT_EQ(picture.Pixel(0, 0), fixtures::TargetPixel(0, 0));
   EXPECT_EQ(picture.Pixel(399, 299), fixtures::TargetPixel(399, 299));
-  EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+  EXPECT_EQ(run.desktop->State().recorded.open_contexts, 0);
 }
 
 // What each key and a close request do in each state.
@@ -260,11 +260,11 @@ TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
   for (const auto& c : cases) {
     Zonepick run;
     // Below the target, so the grab still takes the target.
-    run.desktop->Windows().AddWindow(fixtures::Target("Untitled (2) - Notepad"));
-    run.desktop->Windows().SetForeground(1);
+    run.desktop->State().AddWindow(fixtures::Target("Untitled (2) - Notepad"));
+    run.desktop->State().SetForeground(1);
     auto hidden = fixtures::Target("Untitled - Notepad");
     hidden.Visible = false;
-    run.desktop->Windows().AddWindow(hidden);
+    run.desktop->State().AddWindow(hidden);
     run.desktop->input_answers.push_back(c.answer);
     run.Grab().Select(0, 0, 1, 1).Go();
     EXPECT_EQ(run.desktop->input_notes, c.notes) << c.answer.value_or("<cancel>");
@@ -274,8 +274,8 @@ TEST(ZonepickTitle, TheDialogCountsTheWindowsTheEditedTitleMatches) {
 // Two windows alike: with the title kept whole there is no more of it to keep.
 TEST(ZonepickTitle, TwoWindowsOfTheWholeTitleNeedFirstNotMoreOfTheTitle) {
   Zonepick run;
-  run.desktop->Windows().AddWindow(fixtures::Target("Untitled - Notepad"));
-  run.desktop->Windows().SetForeground(1);
+  run.desktop->State().AddWindow(fixtures::Target("Untitled - Notepad"));
+  run.desktop->State().SetForeground(1);
   run.desktop->input_answers.push_back(std::string("Untitled"));
   run.Grab().Select(0, 0, 1, 1).Go();
   EXPECT_EQ(run.desktop->input_notes,
@@ -304,7 +304,7 @@ TEST(ZonepickTitle, ASecondSelectionStartsFromTheLastAnswerAndReplacesTheFile) {
 
 TEST(ZonepickFaults, NoForegroundWindowKeepsThePictureAndGoesOn) {
   Zonepick run;
-  run.desktop->Windows().SetForeground(0);
+  run.desktop->State().SetForeground(0);
   run.Grab().Select(10, 10, 20, 20).Go();
   EXPECT_THAT(run.LogFrom("sleep"), ::testing::Contains(kSelectBox));
   EXPECT_EQ(run.desktop->Picture()->Width(), 0);
@@ -314,7 +314,7 @@ TEST(ZonepickFaults, NoForegroundWindowKeepsThePictureAndGoesOn) {
 TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
   for (bool cancel : {false, true}) {
     Zonepick run;
-    run.desktop->Windows().no_screen_context = true;
+    run.desktop->State().faults.no_screen_context = true;
     run.desktop->error_answers.push_back(!cancel);
     std::optional<bool> on_top;
     run.Grab().Then(sim::Check([&] { on_top = run.desktop->MainForm().StaysOnTop(); }));
@@ -330,7 +330,7 @@ TEST(ZonepickFaults, NoScreenContextShowsTheErrorBoxAndTheFormComesBack) {
       EXPECT_EQ(on_top, false) << "back, but not on top";
     }
     EXPECT_EQ(run.LogFrom(kHideBox), expected);
-    EXPECT_EQ(run.desktop->Windows().open_contexts, 0);
+    EXPECT_EQ(run.desktop->State().recorded.open_contexts, 0);
   }
 }
 
@@ -348,7 +348,7 @@ TEST(ZonepickFaults, AHungOrUnreadableTargetStillGivesAnIdentity) {
   hung.StoredTitle = "Stored";
   hung.ImagePath = "";
   Zonepick run;
-  run.desktop->Windows().SetForeground(run.desktop->Windows().AddWindow(hung));
+  run.desktop->State().SetForeground(run.desktop->State().AddWindow(hung));
   run.Grab().Select(0, 0, 2, 2).Go();
   EXPECT_EQ(run.File(), "|Notepad|Stored\r\n1\r\n0\r\n0\r\n2\r\n2\r\n");
 }

@@ -1,8 +1,10 @@
 // The picture's bitmap and its canvas.
 // Implemented by win32::DibBitmap (a DIB section drawn with GDI) and sim::Bitmap (pixels in
-// memory).
+// memory); pixels go into and out of either through its memory (ui::PixelMemory), so that no code
+// needs to know which of them it has.
 #pragma once
 
+#include "ui/pixel_memory.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -30,8 +32,11 @@ class Canvas {
   virtual void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
 
   // Copies Source's pixels in Src to Dest of this canvas, one to one; Source may be this canvas
-  // and the rectangles may overlap.
+  // and the rectangles may overlap. What lies outside Source arrives black.
   virtual void CopyRect(const Rect& dest, Canvas& source, const Rect& src) = 0;
+
+  // The pixels it draws on, with every drawing so far in them.
+  virtual PixelMemory Memory() = 0;
 };
 
 class Bitmap {
@@ -48,6 +53,9 @@ class Bitmap {
 
   virtual Canvas& GetCanvas() = 0;
   virtual Color Pixel(std::int32_t x, std::int32_t y) const = 0;
+  // Its pixels, for copies into and out of it, with every drawing so far in them; good until the
+  // next resize. Who writes into them calls Changed afterwards.
+  virtual PixelMemory Memory() = 0;
 
   // Tells whoever shows the bitmap that all of it has new content.
   virtual void Changed() = 0;

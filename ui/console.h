@@ -8,6 +8,9 @@
 
 #include "ui/files.h"
 #include "ui/imaging.h"
+#include "ui/input_sender.h"
+#include "ui/screen_pixels.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 
 namespace ui {
@@ -28,8 +31,9 @@ class Console {
   virtual void Sleep(int milliseconds) = 0;
 };
 
-// Defined by a console tool's main.cpp and called by the platform's entry point; returns the exit
-// code.
-int RunConsoleTool(Console& console, WindowSystem& windows, FileSystem& files, Imaging& images);
+// Defined by a console tool's main.cpp and called by the platform's entry point with the system's
+// parts a console tool uses; returns the exit code.
+int RunConsoleTool(Console& console, WindowSystem& windows, WindowSearch& search,
+                   ScreenPixels& screen, InputSender& input, FileSystem& files, Imaging& images);
 
 }  // namespace ui

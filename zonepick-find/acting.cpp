@@ -7,23 +7,25 @@
 #include "common/window_match.h"
 #include "zonepick-find/failure.h"
 
-void RequireInputReaches(ui::WindowSystem& windows, const FoundRegion& found) {
-  if (!windows.IsEnabled(found.Window)) {
-    const ui::WindowHandle box = windows.EnabledOwnedWindow(found.Window);
+void RequireInputReaches(ui::WindowSystem& windows, ui::WindowSearch& search,
+                         const FoundRegion& found) {
+  if (!search.IsEnabled(found.Window)) {
+    const ui::WindowHandle box = search.EnabledOwnedWindow(found.Window);
     throw Failure{kActionFailed, box != 0
                                      ? "the window is waiting for its box \"" +
                                            common::ComparableTitle(windows, box) + "\""
                                      : std::string("the window takes no input: it is disabled")};
   }
-  const auto theirs = windows.IntegrityLevel(found.Window);
-  const auto ours = windows.OwnIntegrityLevel();
+  const auto theirs = search.IntegrityLevel(found.Window);
+  const auto ours = search.OwnIntegrityLevel();
   if (theirs && ours && *theirs > *ours) {
     throw Failure{kActionFailed,
                   "the window runs as administrator: run the script as administrator to click it"};
   }
 }
 
-void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const ClickRequest& request) {
+void ClickRegion(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+                 const FoundRegion& found, const ClickRequest& request) {
   const std::string where =
       "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
   const std::string at = (request.AtMiddle ? "the region's centre " : "the point ") + where;
@@ -33,7 +35,7 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Clic
   };
   const ui::WindowHandle under =
       fits(found.PointX()) && fits(found.PointY())
-          ? windows.TopLevelWindowAt({std::int32_t(found.PointX()), std::int32_t(found.PointY())})
+          ? search.TopLevelWindowAt({std::int32_t(found.PointX()), std::int32_t(found.PointY())})
           : 0;
   if (under == 0) {
     throw Failure{kActionFailed, at + " is on no window"};
@@ -42,15 +44,15 @@ void ClickRegion(ui::WindowSystem& windows, const FoundRegion& found, const Clic
     throw Failure{kActionFailed, "another window covers " + at + ": \"" +
                                      common::ComparableTitle(windows, under) + "\""};
   }
-  RequireInputReaches(windows, found);
-  switch (windows.Click(found.Window, {std::int32_t(found.PointX()), std::int32_t(found.PointY())},
-                        request.Button, request.Clicks)) {
-    case ui::WindowSystem::InputOutcome::Refused:
+  RequireInputReaches(windows, search, found);
+  switch (input.Click(found.Window, {std::int32_t(found.PointX()), std::int32_t(found.PointY())},
+                      request.Button, request.Clicks)) {
+    case ui::InputSender::InputOutcome::Refused:
       throw Failure{kActionFailed, "Windows refused the click at " + where};
-    case ui::WindowSystem::InputOutcome::NotAnswering:
+    case ui::InputSender::InputOutcome::NotAnswering:
       throw Failure{kActionFailed, "the window stopped answering at the click at " + where};
-    case ui::WindowSystem::InputOutcome::Taken:
-    case ui::WindowSystem::InputOutcome::TakerGone:
+    case ui::InputSender::InputOutcome::Taken:
+    case ui::InputSender::InputOutcome::TakerGone:
       break;
   }
 }
@@ -65,11 +67,11 @@ std::string Counted(std::size_t count, const std::string& what) {
 
 }  // namespace
 
-void TypeInput(ui::WindowSystem& windows, const FoundRegion& found,
-               const std::vector<InputStep>& input) {
+void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
+               const FoundRegion& found, const std::vector<InputStep>& steps) {
   // One piece of input each, in their order: a character (a key of 0) or a key.
   std::vector<std::pair<char32_t, const ui::KeyStroke*>> pieces;
-  for (const InputStep& step : input) {
+  for (const InputStep& step : steps) {
     if (step.IsKey) {
       pieces.push_back({0, &step.Key});
     } else {
@@ -77,10 +79,10 @@ void TypeInput(ui::WindowSystem& windows, const FoundRegion& found,
     }
   }
   if (pieces.empty()) return;
-  if (!windows.WindowExists(found.Window) || !windows.IsVisible(found.Window)) {
+  if (!search.WindowExists(found.Window) || !search.IsVisible(found.Window)) {
     throw Failure{kActionFailed, "the window has closed: nothing was typed"};
   }
-  RequireInputReaches(windows, found);
+  RequireInputReaches(windows, search, found);
   std::size_t characters = 0;
   std::size_t keys = 0;
   const auto sent = [&] {
@@ -99,21 +101,21 @@ void TypeInput(ui::WindowSystem& windows, const FoundRegion& found,
   for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
     require_in_front();
     const auto [character, key] = pieces[piece];
-    const auto outcome = key ? windows.PressKey(found.Window, *key)
-                             : windows.TypeCharacter(found.Window, std::uint32_t(character));
-    if (outcome == ui::WindowSystem::InputOutcome::Refused) {
+    const auto outcome = key ? input.PressKey(found.Window, *key)
+                             : input.TypeCharacter(found.Window, std::uint32_t(character));
+    if (outcome == ui::InputSender::InputOutcome::Refused) {
       throw Failure{kActionFailed,
                     "typing stopped after " + sent() + " sent: Windows refused the input"};
     }
     // In, whether or not its reading could be seen.
     ++(key ? keys : characters);
-    if (outcome == ui::WindowSystem::InputOutcome::NotAnswering) {
+    if (outcome == ui::InputSender::InputOutcome::NotAnswering) {
       throw Failure{kActionFailed, "typing stopped after " + sent() +
                                        " sent, the last not yet read when the window stopped "
                                        "answering"};
     }
     // A window that the input closed took it: the last input closing it is a success.
-    if (outcome == ui::WindowSystem::InputOutcome::TakerGone && piece + 1 < pieces.size()) {
+    if (outcome == ui::InputSender::InputOutcome::TakerGone && piece + 1 < pieces.size()) {
       throw Failure{kActionFailed, "the window closed after " + sent()};
     }
   }

@@ -122,39 +122,54 @@ bool SameRegion(const Region& a, const Region& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
 }
 
+// The system's parts the steps use; each step is handed only those it needs.
+struct System {
+  ui::Console& console;
+  ui::WindowSystem& windows;
+  ui::WindowSearch& search;
+  ui::ScreenPixels& screen;
+  ui::InputSender& input;
+  ui::FileSystem& files;
+  ui::Imaging& images;
+};
+
 // Waits until the window the stage's file names has gone; no window that matches has gone too.
-void RunClosingStage(ui::Console& console, ui::WindowSystem& windows, const Stage& stage,
-                     std::int64_t deadline) {
-  const std::optional<ui::WindowHandle> window = FindIfOpen(windows, stage.Find);
+void RunClosingStage(const System& system, const Stage& stage, std::int64_t deadline) {
+  ui::Console& console = system.console;
+  const std::optional<ui::WindowHandle> window =
+      FindIfOpen(system.windows, system.search, stage.Find);
   if (!window) {
     PrintText(console, "\r\n");
     return;
   }
-  const FoundRegion found = Locate(windows, *window, stage.Area, stage.At);
-  WaitUntilClosed(console, windows, *window, deadline, stage.WaitMs);
+  const FoundRegion found = Locate(system.windows, system.search, *window, stage.Area, stage.At);
+  WaitUntilClosed(console, system.search, *window, deadline, stage.WaitMs);
   PrintLine(console, stage.Format, found);
 }
 
 // One stage's steps in their order; each runs only when the ones before it succeeded. A look from
 // before the stage before acted is given when there was one; the region's look right before this
 // stage's act is kept when the next stage may watch it.
-std::optional<LookBeforeAct> RunStage(ui::Console& console, ui::WindowSystem& windows,
-                                      ui::FileSystem& files, ui::Imaging& images, Stage stage,
+std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
                                       const std::optional<LookBeforeAct>& before,
                                       bool keep_look_before_act) {
+  ui::Console& console = system.console;
+  ui::WindowSystem& windows = system.windows;
+  ui::WindowSearch& search = system.search;
   // --wait is one time for the whole stage: what finding takes is not left for looking. An
   // activation is given a second at least, which a window takes to come to the front.
   const std::int64_t started = console.Milliseconds();
   const std::int64_t deadline = started + stage.WaitMs;
   if (stage.UntilClosed) {
-    RunClosingStage(console, windows, stage, deadline);
+    RunClosingStage(system, stage, deadline);
     return std::nullopt;
   }
-  const ui::WindowHandle window = FindTheWindow(console, windows, stage.Find, deadline);
+  const ui::WindowHandle window = FindTheWindow(console, windows, search, stage.Find, deadline);
   if (stage.BringsToFront) {
-    BringToFront(console, windows, window, std::max(deadline, started + kActivationPatienceMs));
+    BringToFront(console, windows, search, window,
+                 std::max(deadline, started + kActivationPatienceMs));
   } else {
-    RequireShown(windows, window);
+    RequireShown(search, window);
   }
   LookOutcome look;
   if (stage.Look) {
@@ -163,13 +178,15 @@ std::optional<LookBeforeAct> RunStage(ui::Console& console, ui::WindowSystem& wi
       stage.Look->Before = before->Pixels;
       stage.Look->BeforeAt = before->At;
     }
-    look = WaitForLook(console, windows, window, stage.Area, *stage.Look, deadline);
+    look = WaitForLook(console, windows, search, system.screen, window, stage.Area, *stage.Look,
+                       deadline);
   }
   // The last look is saved whether or not it was the one waited for, so the script can show it;
   // without a wait, the save takes a look of its own. The wait failed first: its code is the run's.
   if (stage.Save && (look.Last || !stage.Look)) {
     try {
-      SaveRegionImage(windows, images, files, window, stage.Area, *stage.Save, look.Last);
+      SaveRegionImage(windows, search, system.screen, system.images, system.files, window,
+                      stage.Area, *stage.Save, look.Last);
     } catch (const Failure& failure) {
       if (!stage.Look || look.Reached) throw;
       throw Failure{kLookNotReached, look.Message + "; and " + failure.message};
@@ -179,16 +196,16 @@ std::optional<LookBeforeAct> RunStage(ui::Console& console, ui::WindowSystem& wi
     throw Failure{kLookNotReached,
                   look.Message + (stage.Save && !look.Last ? "; nothing was saved" : "")};
   }
-  const FoundRegion found = Locate(windows, window, stage.Area, stage.At);
+  const FoundRegion found = Locate(windows, search, window, stage.Area, stage.At);
   std::optional<LookBeforeAct> kept;
   if (keep_look_before_act && stage.Acts()) {
-    RegionLook now = LookAtRegion(windows, window, stage.Area);
+    RegionLook now = LookAtRegion(windows, search, system.screen, window, stage.Area);
     if (now.Result == RegionLook::Outcome::Seen) {
       kept = LookBeforeAct{window, stage.Area, std::move(now.Pixels), console.Milliseconds()};
     }
   }
-  if (stage.Click) ClickRegion(windows, found, *stage.Click);
-  TypeInput(windows, found, stage.Input);
+  if (stage.Click) ClickRegion(windows, search, system.input, found, *stage.Click);
+  TypeInput(windows, search, system.input, found, stage.Input);
   PrintLine(console, stage.Format, found);
   return kept;
 }
@@ -204,8 +221,8 @@ auto InStage(std::size_t count, std::size_t index, Step step) {
   }
 }
 
-int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
-         ui::Imaging& images) {
+int Find(const System& system) {
+  ui::Console& console = system.console;
   const std::vector<std::vector<ui::FileName>> arguments = SplitStages(console.Arguments());
   std::vector<FindOptions> options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -223,26 +240,26 @@ int Find(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
   }
   std::vector<Stage> stages;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    stages.push_back(
-        InStage(options.size(), i, [&] { return MakeStage(options[i], files, images); }));
+    stages.push_back(InStage(options.size(), i,
+                             [&] { return MakeStage(options[i], system.files, system.images); }));
   }
   std::optional<LookBeforeAct> before;
   for (std::size_t i = 0; i < stages.size(); ++i) {
     const bool next_watches = i + 1 < stages.size() && stages[i + 1].WatchesAfterAnAct() &&
                               SameRegion(stages[i + 1].Area, stages[i].Area);
-    before = InStage(stages.size(), i, [&] {
-      return RunStage(console, windows, files, images, std::move(stages[i]), before, next_watches);
-    });
+    before = InStage(stages.size(), i,
+                     [&] { return RunStage(system, std::move(stages[i]), before, next_watches); });
   }
   return kFound;
 }
 
 }  // namespace
 
-int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::FileSystem& files,
+int RunFind(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+            ui::ScreenPixels& screen, ui::InputSender& input, ui::FileSystem& files,
             ui::Imaging& images) {
   try {
-    return Find(console, windows, files, images);
+    return Find({console, windows, search, screen, input, files, images});
   } catch (const Failure& failure) {
     console.WriteError("zonepick-find: " + failure.message + "\r\n");
     return failure.code;

@@ -49,11 +49,12 @@ ui::WindowHandle TheOne(const std::vector<ui::WindowHandle>& found, const FindRe
 }  // namespace
 
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
-                               const FindRequest& request, std::int64_t deadline_ms) {
+                               ui::WindowSearch& search, const FindRequest& request,
+                               std::int64_t deadline_ms) {
   const common::WindowQuery query = QueryOf(request);
   std::vector<ui::WindowHandle> found;
   PollUntil(console, deadline_ms, [&] {
-    found = common::FindWindows(windows, query);
+    found = common::FindWindows(windows, search, query);
     return !found.empty();
   });
   if (found.empty()) {
@@ -65,14 +66,16 @@ ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
   return TheOne(found, request);
 }
 
-std::optional<ui::WindowHandle> FindIfOpen(ui::WindowSystem& windows, const FindRequest& request) {
-  const std::vector<ui::WindowHandle> found = common::FindWindows(windows, QueryOf(request));
+std::optional<ui::WindowHandle> FindIfOpen(ui::WindowSystem& windows, ui::WindowSearch& search,
+                                           const FindRequest& request) {
+  const std::vector<ui::WindowHandle> found =
+      common::FindWindows(windows, search, QueryOf(request));
   if (found.empty()) return std::nullopt;
   return TheOne(found, request);
 }
 
-FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
-                   const PointOffset& at) {
+FoundRegion Locate(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
+                   const Region& region, const PointOffset& at) {
   FoundRegion found;
   found.ClientOrigin = windows.ClientToScreen(window, {0, 0});
   found.X = found.ClientOrigin.x + region.Left;
@@ -80,7 +83,7 @@ FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window, const Reg
   found.Width = region.Width;
   found.Height = region.Height;
   found.Window = window;
-  found.Process = windows.WindowProcessId(window);
+  found.Process = search.WindowProcessId(window);
   found.Title = common::ComparableTitle(windows, window);
   found.AtX = at.X;
   found.AtY = at.Y;

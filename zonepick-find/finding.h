@@ -7,6 +7,7 @@
 
 #include "common/window_match.h"
 #include "ui/console.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 #include "zonepick-find/click_point.h"
 #include "zonepick-find/output_format.h"
@@ -26,13 +27,15 @@ struct FindRequest {
 // --wait is one time for the whole run); throws Failure (kNoWindow, kSeveralWindows) when there is
 // none or, without --first, more than one, and at once (kNoWindow) when the file names no window.
 ui::WindowHandle FindTheWindow(ui::Console& console, ui::WindowSystem& windows,
-                               const FindRequest& request, std::int64_t deadline_ms);
+                               ui::WindowSearch& search, const FindRequest& request,
+                               std::int64_t deadline_ms);
 
 // The one window the file names now, if any: one look, for a wait until it has gone. Throws as
 // FindTheWindow does for several windows and a file that names none.
-std::optional<ui::WindowHandle> FindIfOpen(ui::WindowSystem& windows, const FindRequest& request);
+std::optional<ui::WindowHandle> FindIfOpen(ui::WindowSystem& windows, ui::WindowSearch& search,
+                                           const FindRequest& request);
 
 // The region of the window on the screen as the window stands now, and the point of it a click
 // goes to.
-FoundRegion Locate(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
-                   const PointOffset& at);
+FoundRegion Locate(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
+                   const Region& region, const PointOffset& at);

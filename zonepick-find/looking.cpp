@@ -63,9 +63,9 @@ class Watch {
 
 }  // namespace
 
-LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window,
-                        const Region& region, const LookRequest& request,
-                        std::int64_t deadline_ms) {
+LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+                        ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
+                        const LookRequest& request, std::int64_t deadline_ms) {
   Watch watch(request);
   LookOutcome outcome;
   std::string unseen;
@@ -73,10 +73,10 @@ LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::Win
   // megabytes, which every look would ask for again.
   ui::Picture spare;
   outcome.Reached = PollUntil(console, deadline_ms, [&] {
-    if (!windows.WindowExists(window)) {
+    if (!search.WindowExists(window)) {
       throw Failure{kNoWindow, "the window closed while its region was watched"};
     }
-    RegionLook look = LookAtRegion(windows, window, region, std::move(spare));
+    RegionLook look = LookAtRegion(windows, search, screen, window, region, std::move(spare));
     if (look.Result != RegionLook::Outcome::Seen) {
       unseen = UnseenReason(look, request.BroughtToFront);
       spare = std::move(look.Pixels);

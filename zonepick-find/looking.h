@@ -7,6 +7,8 @@
 
 #include "ui/console.h"
 #include "ui/picture.h"
+#include "ui/screen_pixels.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 #include "zonepick-find/region.h"
 
@@ -37,5 +39,6 @@ struct LookOutcome {
 // Looks every kLookAgainMs until the look asked for comes or the clock reaches deadline_ms, with
 // one look when the deadline has passed already. A look another window covers (or that is off the
 // screen) sees nothing and is passed over. Throws Failure (kNoWindow) when the window closes.
-LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowHandle window,
-                        const Region& region, const LookRequest& request, std::int64_t deadline_ms);
+LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
+                        ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
+                        const LookRequest& request, std::int64_t deadline_ms);

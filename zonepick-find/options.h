@@ -7,7 +7,7 @@
 
 #include "ui/files.h"
 #include "ui/types.h"
-#include "ui/window_system.h"
+#include "ui/window_search.h"
 #include "zonepick-find/click_point.h"
 #include "zonepick-find/input_step.h"
 

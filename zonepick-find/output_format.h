@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/types.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 
 // The window found and the region on the screen. 64 bits: a region file may hold any 32-bit

@@ -18,13 +18,14 @@ struct Area {
 
 }  // namespace
 
-RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
+RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
+                        ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
                         ui::Picture earlier) {
   RegionLook look;
   look.Pixels = std::move(earlier);
   // A window that closes is hidden a moment before it is gone: the screen then shows what lies
   // behind it, no look of its region.
-  const auto shown = [&] { return windows.IsVisible(window) && !windows.IsMinimised(window); };
+  const auto shown = [&] { return search.IsVisible(window) && !search.IsMinimised(window); };
   if (!shown()) {
     look.Result = RegionLook::Outcome::Hidden;
     return look;
@@ -38,15 +39,15 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, cons
     look.Result = RegionLook::Outcome::OutsideWindow;
     return look;
   }
-  if (!area.Inside(windows.ScreenArea())) {
+  if (!area.Inside(screen.ScreenArea())) {
     look.Result = RegionLook::Outcome::OffScreen;
     return look;
   }
   // Any window in front of ours over the region hides some of it, whatever it shows there; a
   // cloaked one shows nothing.
-  for (const ui::WindowHandle other : windows.TopLevelWindows()) {
+  for (const ui::WindowHandle other : search.TopLevelWindows()) {
     if (other == window) break;
-    if (windows.IsVisible(other) && !windows.IsMinimised(other) && !windows.IsCloaked(other) &&
+    if (search.IsVisible(other) && !search.IsMinimised(other) && !search.IsCloaked(other) &&
         area.Meets(windows.WindowRect(other))) {
       look.Result = RegionLook::Outcome::Covered;
       look.CoveredBy = common::ComparableTitle(windows, other);
@@ -55,7 +56,7 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, cons
   }
   const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
                            std::int32_t(area.right), std::int32_t(area.bottom)};
-  if (!windows.ReadScreen(on_screen, look.Pixels)) {
+  if (!screen.ReadScreen(on_screen, look.Pixels)) {
     look.Result = RegionLook::Outcome::Unreadable;
   } else if (!shown()) {
     // Hidden while the screen was read, it may be gone from the pixels already.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ui/picture.h"
+#include "ui/screen_pixels.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 #include "zonepick-find/region.h"
 
@@ -17,7 +19,8 @@ struct RegionLook {
 // Where the region stands on the screen as the window stands now, and its pixels when no other
 // window lies over any part of it and all of it is on the screen and on the window's client area;
 // the pixels go into the memory of an earlier look given, when it has the region's size.
-RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowHandle window, const Region& region,
+RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
+                        ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
                         ui::Picture earlier = {});
 
 // Why a look saw nothing, for a message: "another window covers the region: ..." and the like;

@@ -17,12 +17,13 @@ bool NamesBmp(const std::string& name) {
 
 }  // namespace
 
-void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSystem& files,
-                     ui::WindowHandle window, const Region& region, const SaveRequest& request,
+void SaveRegionImage(ui::WindowSystem& windows, ui::WindowSearch& search, ui::ScreenPixels& screen,
+                     ui::Imaging& images, ui::FileSystem& files, ui::WindowHandle window,
+                     const Region& region, const SaveRequest& request,
                      const std::optional<ui::Picture>& look) {
   RegionLook now;
   if (!look) {
-    now = LookAtRegion(windows, window, region);
+    now = LookAtRegion(windows, search, screen, window, region);
     if (now.Result != RegionLook::Outcome::Seen) {
       throw Failure{kActionFailed,
                     UnseenReason(now, request.BroughtToFront) + "; nothing was saved"};

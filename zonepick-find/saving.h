@@ -6,6 +6,8 @@
 #include "ui/files.h"
 #include "ui/imaging.h"
 #include "ui/picture.h"
+#include "ui/screen_pixels.h"
+#include "ui/window_search.h"
 #include "ui/window_system.h"
 #include "zonepick-find/region.h"
 
@@ -17,6 +19,7 @@ struct SaveRequest {
 // Saves the look given, or looks at the region now when there is none, all or nothing: an older
 // file of the name stays as it was unless the new one is whole. Throws Failure (kActionFailed)
 // when the region cannot be seen or the file cannot be written.
-void SaveRegionImage(ui::WindowSystem& windows, ui::Imaging& images, ui::FileSystem& files,
-                     ui::WindowHandle window, const Region& region, const SaveRequest& request,
+void SaveRegionImage(ui::WindowSystem& windows, ui::WindowSearch& search, ui::ScreenPixels& screen,
+                     ui::Imaging& images, ui::FileSystem& files, ui::WindowHandle window,
+                     const Region& region, const SaveRequest& request,
                      const std::optional<ui::Picture>& look);

@@ -142,36 +142,40 @@ void TMainForm::CropToSelection() {
 
 void TMainForm::CaptureWindow(ui::Bitmap& bitmap, std::uint8_t mode) {
   ui::WindowSystem& windows = desktop_.Windows();
+  ui::WindowCapture& capture = desktop_.Capture();
   ui::WindowHandle window = 0;
   if (mode == kCaptureDesktop) {
-    window = windows.DesktopWindow();
+    window = capture.DesktopWindow();
   } else if (mode == kCaptureForegroundWindow || mode == kCaptureForegroundClient) {
     window = windows.ForegroundWindow();
   }
   if (window == 0) return;
 
   const bool client_area = mode == kCaptureForegroundClient;
-  // Held to the end, whatever leaves the method: the resize may throw.
-  const auto context =
-      client_area ? windows.ClassClientContext(window) : windows.WindowContext(window);
   const ui::Rect source = client_area ? windows.ClientRect(window) : windows.WindowRect(window);
-  bitmap.SetWidth(source.Width());
-  bitmap.SetHeight(source.Height());
-  if (context) windows.CopyToBitmap(bitmap, *context, {0, 0});
+  // Each device context starts at its own area's top-left corner.
+  const ui::Rect area{0, 0, source.Width(), source.Height()};
+  const ui::CopyResult copied = client_area ? capture.CopyClassClientArea(window, area, bitmap)
+                                            : capture.CopyWholeWindow(window, area, bitmap);
+  if (copied == ui::CopyResult::NoSource) {
+    // The picture takes the area's size all the same.
+    bitmap.SetWidth(area.Width());
+    bitmap.SetHeight(area.Height());
+  }
   const ui::Point origin = client_area ? windows.ClientToScreen(window, {source.left, source.top})
                                        : ui::Point{source.left, source.top};
   DrawCursor(bitmap, origin.x, origin.y);
 }
 
 void TMainForm::DrawCursor(ui::Bitmap& bitmap, std::int32_t OriginX, std::int32_t OriginY) {
-  ui::WindowSystem& windows = desktop_.Windows();
+  ui::WindowCapture& capture = desktop_.Capture();
   ui::CursorInfo cursor;
-  if (!windows.GetCursorInfo(cursor) || cursor.Flags != ui::kCursorShowing) return;
+  if (!capture.GetCursorInfo(cursor) || cursor.Flags != ui::kCursorShowing) return;
   // Its mask and colour bitmaps go once the cursor is drawn; the cursor itself is the system's.
-  const auto icon = windows.GetIconInfo(cursor.Cursor);
+  const auto icon = capture.GetIconInfo(cursor.Cursor);
   if (!icon) return;
   const ui::Point hotspot = icon->Hotspot();
-  windows.DrawIcon(
+  capture.DrawIcon(
       bitmap,
       {cursor.ScreenPos.x - (OriginX + hotspot.x), cursor.ScreenPos.y - (OriginY + hotspot.y)},
       cursor.Cursor);

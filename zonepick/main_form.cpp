@@ -49,7 +49,8 @@ void TMainForm::CompleteSelection() {
   // As many characters as a title read from a window has, so the file's title never holds more.
   title_options.MaxLength = common::kIdentityBufferSize - 1;
   title_options.Note = [this](const std::string& title) {
-    return common::MatchCountNote(Windows(), IdentityLineFor(ExeName, WindowClass, title));
+    return common::MatchCountNote(Windows(), Search(),
+                                  IdentityLineFor(ExeName, WindowClass, title));
   };
   WindowTitle = App().InputBox("Edit Window Title",
                                TitlePrompt(common::ExtractFileName(ExeName), WindowClass),

@@ -16,6 +16,8 @@
 #include "bench/win32/figures.h"
 #include "ui/win32/file_system.h"
 #include "ui/win32/imaging.h"
+#include "ui/win32/screen_pixels.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 #include "zonepick-find/failure.h"
 #include "zonepick-find/picture_compare.h"
@@ -38,18 +40,20 @@ int main(int argc, char** argv) {
   const HWND target = bench::ForegroundTarget();
   const SIZE size = bench::ClientSize(target);
   win32::WindowSystem windows;
+  win32::WindowSearch search;
+  win32::ScreenPixels screen;
   const auto window = reinterpret_cast<ui::WindowHandle>(target);
   const Region region{0, 0, size.cx, size.cy};
 
   try {
     if (std::strcmp(step, "look") == 0) {
-      RegionLook first = LookAtRegion(windows, window, region);
+      RegionLook first = LookAtRegion(windows, search, screen, window, region);
       if (first.Result != RegionLook::Outcome::Seen) bench::Fail("the region cannot be seen");
       const ui::Picture expected = std::move(first.Pixels);
       // As a wait looks again: into the memory of the look before.
       ui::Picture earlier;
       const auto look = [&] {
-        RegionLook now = LookAtRegion(windows, window, region, std::move(earlier));
+        RegionLook now = LookAtRegion(windows, search, screen, window, region, std::move(earlier));
         const bool alike =
             now.Result == RegionLook::Outcome::Seen && LooksAlike(now.Pixels, expected, 0);
         earlier = std::move(now.Pixels);
@@ -65,7 +69,8 @@ int main(int argc, char** argv) {
       const std::string name = TemporaryPng();
       const SaveRequest request{{name, name}, true};
       const auto save = [&] {
-        SaveRegionImage(windows, images, files, window, region, request, std::nullopt);
+        SaveRegionImage(windows, search, screen, images, files, window, region, request,
+                        std::nullopt);
         return files.Find(name).has_value();
       };
       const auto check = [](bool saved) {

@@ -31,8 +31,9 @@
 // script types; what that window receives goes to the file as "front char XXXX" and
 // "front key XX MODIFIERS".
 // --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, and back
-// at the next click, as a program whose face changes the moment it is clicked; --front-on-click opens the window of its
-// own in front at the click instead. --save-dialog makes ctrl+s and a left click on the button of
+// at the next click, as a program whose face changes the moment it is clicked; --front-on-click
+// opens the window of its own in front at the click instead. --save-dialog makes ctrl+s and a left
+// click on the button of
 // --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog, owned by the window,
 // which it disables meanwhile, with a white name field at (10, 10) of its client area, 200 x 24),
 // which takes the characters typed and closes at enter or esc: the file gets "dialog char XXXX" for

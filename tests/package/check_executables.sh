@@ -19,8 +19,13 @@ trap 'rm -rf "$scratch"' EXIT
 # The DLLs every Windows has; the C++ runtime must be inside the program.
 system_dlls='^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|user32)\.dll$'
 # Calls that only newer Windows has: looked up while the program runs, so that it still starts on a
-# system without them, never imported.
-newer_calls='GetWindowDpiAwarenessContext|GetAwarenessFromDpiAwarenessContext|GetDpiForWindow|GetDpiForMonitor'
+# system without them, never imported. The programs' own table of them is the list.
+late_bound="$(dirname "${BASH_SOURCE[0]}")/../../ui/win32/late_bound.h"
+newer_calls=$(sed -nE 's/^[[:space:]]*CALL\([a-z0-9]+, ([A-Za-z0-9_]+),.*$/\1/p' "$late_bound" | paste -sd'|')
+if [ -z "$newer_calls" ]; then
+  echo "check_executables.sh: no late-bound calls in $late_bound" >&2
+  exit 2
+fi
 
 check() {  # check NAME VERSION SUBSYSTEM
   local name=$1 version=$2 exe="$dir/$1.exe" problems=() dll subsystem_number

@@ -10,6 +10,7 @@
 #include "common/identity_line.h"
 #include "tests/win32/target_window.h"
 #include "ui/win32/dib_bitmap.h"
+#include "ui/win32/window_capture.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -62,6 +63,7 @@ class CaptureTest : public ::testing::Test {
 
   static TargetWindow* target_;
   win32::WindowSystem windows_;
+  win32::WindowCapture capture_;
 };
 
 TargetWindow* CaptureTest::target_ = nullptr;
@@ -96,20 +98,22 @@ TEST_F(CaptureTest, ClientRectAndScreenPositionAreTheClientArea) {
 
 TEST_F(CaptureTest, CopiesTheClientAreaFromTheScreen) {
   const ui::Point origin = windows_.ClientToScreen(Target(), {0, 0});
+  const ui::Rect area{origin.x, origin.y, origin.x + TargetWindow::kWidth,
+                      origin.y + TargetWindow::kHeight};
   EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
-              auto screen = windows_.ScreenContext();
-              return screen && windows_.CopyToBitmap(bitmap, *screen, origin);
+              return capture_.CopyScreen(area, bitmap) == ui::CopyResult::Copied;
             }),
             "");
 }
 
 TEST_F(CaptureTest, CopiesTheClientAreaFromTheWindowsOwnContexts) {
-  using Context = std::unique_ptr<ui::SourceContext> (win32::WindowSystem::*)(ui::WindowHandle);
-  for (Context context :
-       {&win32::WindowSystem::ClientContext, &win32::WindowSystem::ClassClientContext}) {
+  using Copy =
+      ui::CopyResult (win32::WindowCapture::*)(ui::WindowHandle, const ui::Rect&, ui::Bitmap&);
+  const ui::Rect area{0, 0, TargetWindow::kWidth, TargetWindow::kHeight};
+  for (Copy copy :
+       {&win32::WindowCapture::CopyClientArea, &win32::WindowCapture::CopyClassClientArea}) {
     EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
-                auto source = (windows_.*context)(Target());
-                return source && windows_.CopyToBitmap(bitmap, *source, {0, 0});
+                return (capture_.*copy)(Target(), area, bitmap) == ui::CopyResult::Copied;
               }),
               "");
   }
@@ -124,7 +128,7 @@ TEST_F(CaptureTest, TheEditionsCaptureGivesTheIdentityLineAndThePixels) {
   for (auto source : {common::CaptureSource::Screen, common::CaptureSource::ClientContext}) {
     EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
                 bitmap.Resize(1, 1);  // the capture sizes the picture itself
-                common::CopyClientArea(windows_, Target(), source, bitmap);
+                common::CopyClientArea(windows_, capture_, Target(), source, bitmap);
                 return bitmap.Width() == TargetWindow::kWidth &&
                        bitmap.Height() == TargetWindow::kHeight;
               }),
@@ -137,9 +141,10 @@ TEST_F(CaptureTest, WindowContextStartsAtTheFrame) {
   const ui::Point client = windows_.ClientToScreen(Target(), {0, 0});
   const ui::Point offset{client.x - outer.left, client.y - outer.top};
   ASSERT_GT(offset.y, 0) << "the target has a caption";
+  const ui::Rect area{offset.x, offset.y, offset.x + TargetWindow::kWidth,
+                      offset.y + TargetWindow::kHeight};
   EXPECT_EQ(CopyUntilRight([&](win32::DibBitmap& bitmap) {
-              auto source = windows_.WindowContext(Target());
-              return source && windows_.CopyToBitmap(bitmap, *source, offset);
+              return capture_.CopyWholeWindow(Target(), area, bitmap) == ui::CopyResult::Copied;
             }),
             "");
 }
@@ -154,9 +159,7 @@ TEST_F(CaptureTest, CopyReportsTheWholeBitmapChanged) {
   win32::DibBitmap bitmap;
   bitmap.Resize(4, 4);
   bitmap.SetDamageListener(&listener);
-  auto screen = windows_.ScreenContext();
-  ASSERT_TRUE(screen);
-  EXPECT_TRUE(windows_.CopyToBitmap(bitmap, *screen, {0, 0}));
+  EXPECT_EQ(capture_.CopyScreen({0, 0, 4, 4}, bitmap), ui::CopyResult::Copied);
   EXPECT_EQ(listener.changes, 1);
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Awareness = ui::WindowSystem::DpiAwareness;
+using Awareness = ui::DpiAwareness;
 
 int ScreenDpi() {
   win32::WindowDc screen(nullptr, ::GetDC(nullptr));

@@ -298,6 +298,19 @@ TEST_F(FileSystemTest, RemoveDeletesAndIgnoresWhatIsNotThere) {
   files_.Remove(Path("no-such-folder\\gone.txt"));
 }
 
+// A file we hold open is shared with no one, so the system refuses to remove it, and does not put
+// the removal off until it is closed either: a temporary file must be closed before it is removed.
+TEST_F(FileSystemTest, RemoveLeavesAFileThatIsStillOpen) {
+  auto file = files_.CreateNew(Path("open.tmp"));
+  file->Write("held");
+  files_.Remove(Path("open.tmp"));
+  EXPECT_TRUE(Exists(Path("open.tmp")));
+  file.reset();
+  EXPECT_TRUE(Exists(Path("open.tmp"))) << "removed once it was closed";
+  files_.Remove(Path("open.tmp"));
+  EXPECT_FALSE(Exists(Path("open.tmp")));
+}
+
 TEST_F(FileSystemTest, FailuresNameTheFileAndTheSystemsReason) {
   const std::string missing = Path("no-such-folder\\r.txt");
   ::CreateDirectoryA(Path("a-folder").c_str(), nullptr);

@@ -6,8 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "ui/win32/window_system.h"
-
 namespace {
 
 static_assert(!std::is_copy_constructible_v<win32::WindowDc> &&
@@ -24,8 +22,6 @@ static_assert(!std::is_copy_constructible_v<win32::Module> &&
               !std::is_copy_assignable_v<win32::Module>);
 static_assert(!std::is_copy_constructible_v<win32::SelectedObject> &&
               !std::is_copy_assignable_v<win32::SelectedObject>);
-static_assert(!std::is_copy_constructible_v<win32::DcSource> &&
-              !std::is_copy_assignable_v<win32::DcSource>);
 
 struct Release {
   HWND window;

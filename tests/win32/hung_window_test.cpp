@@ -8,6 +8,7 @@
 #include "common/window_match.h"
 #include "tests/win32/other_process.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -54,9 +55,11 @@ TEST(HungWindowTest, FindingWindowsNeitherWaitsForItNorMissesIt) {
   HungProcess hung;
   ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
   win32::WindowSystem windows;
+  win32::WindowSearch search;
   const DWORD start = ::GetTickCount();
   const auto found = common::FindWindows(
-      windows, *common::ParseIdentityLine("hung_window.exe|ZonepickHungWindow|Zonepick hung"));
+      windows, search,
+      *common::ParseIdentityLine("hung_window.exe|ZonepickHungWindow|Zonepick hung"));
   EXPECT_LT(::GetTickCount() - start, 2000u);
   EXPECT_EQ(found, std::vector<ui::WindowHandle>{hung.Window()});
 }
@@ -66,9 +69,9 @@ TEST(HungWindowTest, FindingWindowsNeitherWaitsForItNorMissesIt) {
 TEST(HungWindowTest, ActivationDoesNotWaitForIt) {
   HungProcess hung;
   ASSERT_NE(hung.Window(), 0u) << "hung_window.exe did not show its window";
-  win32::WindowSystem windows;
+  win32::WindowSearch search;
   const DWORD start = ::GetTickCount();
-  windows.Activate(hung.Window());
+  search.Activate(hung.Window());
   // Waiting for the window itself would last as long as it sleeps: a whole minute.
   EXPECT_LT(::GetTickCount() - start, 10000u);
 }

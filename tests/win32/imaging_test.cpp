@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/win32/target_window.h"
-#include "ui/win32/window_system.h"
+#include "ui/win32/screen_pixels.h"
 
 namespace {
 
@@ -239,14 +239,14 @@ TEST(Imaging, BytesThatHoldNoPictureOrABrokenOneAreNoImageThatSaysWhich) {
 // The screen's pixels where the target stands, not the window's own, and the corner where it is.
 TEST(Imaging, ReadScreenGivesWhatThePersonSees) {
   const TargetWindow target("Screen read target");
-  win32::WindowSystem windows;
-  const ui::Rect screen = windows.ScreenArea();
+  win32::ScreenPixels pixels;
+  const ui::Rect screen = pixels.ScreenArea();
   EXPECT_LE(screen.left, TargetWindow::kLeft);
   EXPECT_GE(screen.right, TargetWindow::kLeft + TargetWindow::kWidth);
   ui::Picture picture;
   const ui::Rect area{TargetWindow::kLeft + 10, TargetWindow::kTop + 5, TargetWindow::kLeft + 43,
                       TargetWindow::kTop + 25};
-  ASSERT_TRUE(windows.ReadScreen(area, picture));
+  ASSERT_TRUE(pixels.ReadScreen(area, picture));
   ASSERT_EQ(picture.Width, 33);
   ASSERT_EQ(picture.Height, 20);
   for (std::int32_t y = 0; y < picture.Height; ++y)

@@ -4,6 +4,7 @@
 
 #include "common/capture.h"
 #include "tests/win32/other_process.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -17,6 +18,7 @@ bool Eventually(Condition condition) {
 class InputReachTest : public ::testing::Test {
  protected:
   win32::WindowSystem windows;
+  win32::WindowSearch search;
 };
 
 TEST_F(InputReachTest, AWindowHeldByItsBoxIsDisabledAndTheBoxIsTheEnabledWindowItOwns) {
@@ -29,15 +31,15 @@ TEST_F(InputReachTest, AWindowHeldByItsBoxIsDisabledAndTheBoxIsTheEnabledWindowI
   ASSERT_NE(target, 0u);
   // The box is made before it disables its owner: wait for both.
   ASSERT_TRUE(Eventually(
-      [&] { return windows.EnabledOwnedWindow(target) != 0 && !windows.IsEnabled(target); }));
+      [&] { return search.EnabledOwnedWindow(target) != 0 && !search.IsEnabled(target); }));
   EXPECT_EQ(
-      windows.StoredWindowText(windows.EnabledOwnedWindow(target), common::kIdentityBufferSize),
+      windows.StoredWindowText(search.EnabledOwnedWindow(target), common::kIdentityBufferSize),
       "Zonepick box");
 
-  EXPECT_TRUE(windows.IsEnabled(free.Handle()));
-  EXPECT_EQ(windows.EnabledOwnedWindow(free.Handle()), 0u);
+  EXPECT_TRUE(search.IsEnabled(free.Handle()));
+  EXPECT_EQ(search.EnabledOwnedWindow(free.Handle()), 0u);
   // Under Wine the window manager cannot say, and a window it cannot say of counts as shown.
-  EXPECT_FALSE(windows.IsCloaked(free.Handle()));
+  EXPECT_FALSE(search.IsCloaked(free.Handle()));
 }
 
 // Another program of the same person runs at the same level as this one; a level read wrongly
@@ -45,10 +47,10 @@ TEST_F(InputReachTest, AWindowHeldByItsBoxIsDisabledAndTheBoxIsTheEnabledWindowI
 TEST_F(InputReachTest, AnotherProgramStartedAlikeRunsAtOurIntegrityLevel) {
   test::OtherProcess other(test::TargetCommand("", "Zonepick level", 100, 100, 200, 150));
   ASSERT_TRUE(other.Window());
-  const auto ours = windows.OwnIntegrityLevel();
+  const auto ours = search.OwnIntegrityLevel();
   ASSERT_TRUE(ours.has_value());
   EXPECT_GE(*ours, 0x1000u);
-  EXPECT_EQ(windows.IntegrityLevel(other.Handle()), ours);
+  EXPECT_EQ(search.IntegrityLevel(other.Handle()), ours);
 }
 
 }  // namespace

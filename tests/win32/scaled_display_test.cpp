@@ -8,6 +8,7 @@
 #include "ui/win32/dpi.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/window_capture.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -88,16 +89,17 @@ class WindowMadeAs {
 // What the capture decides on: an unaware window draws at 96 DPI on the 144-DPI monitor, so the
 // system stretches it; a per-monitor aware one draws at its monitor's DPI.
 TEST_F(ScaledDisplayTest, TheWindowSystemTellsAStretchedWindowFromOneThatScalesItself) {
-  using Awareness = ui::WindowSystem::DpiAwareness;
+  using Awareness = ui::DpiAwareness;
   win32::WindowSystem windows;
+  win32::WindowCapture capture;
   const WindowMadeAs unaware(DPI_AWARENESS_CONTEXT_UNAWARE);
-  EXPECT_EQ(windows.WindowDpiAwareness(unaware.Get()), Awareness::Unaware);
+  EXPECT_EQ(capture.WindowDpiAwareness(unaware.Get()), Awareness::Unaware);
   EXPECT_EQ(windows.WindowDpi(unaware.Get()), ui::kDesignDpi);
-  EXPECT_EQ(windows.MonitorDpi(unaware.Get()), kScaledDpi);
+  EXPECT_EQ(capture.MonitorDpi(unaware.Get()), kScaledDpi);
   const WindowMadeAs aware(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  EXPECT_EQ(windows.WindowDpiAwareness(aware.Get()), Awareness::PerMonitorAware);
+  EXPECT_EQ(capture.WindowDpiAwareness(aware.Get()), Awareness::PerMonitorAware);
   EXPECT_EQ(windows.WindowDpi(aware.Get()), kScaledDpi);
-  EXPECT_EQ(windows.MonitorDpi(aware.Get()), kScaledDpi);
+  EXPECT_EQ(capture.MonitorDpi(aware.Get()), kScaledDpi);
 }
 
 }  // namespace

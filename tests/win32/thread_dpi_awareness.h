@@ -18,12 +18,8 @@ class ThreadDpiAwareness {
   ThreadDpiAwareness& operator=(const ThreadDpiAwareness&) = delete;
 
  private:
-  using SetThreadDpiAwarenessContextCall = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
-
-  static SetThreadDpiAwarenessContextCall SetAwareness() {
-    static const auto set = win32::LateBound<SetThreadDpiAwarenessContextCall>(
-        ::GetModuleHandleA("user32.dll"), "SetThreadDpiAwarenessContext");
-    return set;
+  static win32::late::SetThreadDpiAwarenessContextCall SetAwareness() {
+    return win32::late::SetThreadDpiAwarenessContext();
   }
 
   DPI_AWARENESS_CONTEXT before_;

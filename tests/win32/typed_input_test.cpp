@@ -5,11 +5,13 @@
 
 #include "tests/win32/file_contents.h"
 #include "tests/win32/other_process.h"
+#include "ui/win32/input_sender.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace {
 
-constexpr auto kTaken = ui::WindowSystem::InputOutcome::Taken;
+constexpr auto kTaken = ui::InputSender::InputOutcome::Taken;
 
 std::string RecordFile() {
   std::string temp(MAX_PATH + 1, '\0');
@@ -36,7 +38,7 @@ class TypedInputTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(target_.Window());
-    windows_.Activate(target_.Handle());
+    search_.Activate(target_.Handle());
     for (int attempt = 0; attempt < 250 && windows_.ForegroundWindow() != target_.Handle();
          ++attempt) {
       ::Sleep(20);
@@ -49,6 +51,8 @@ class TypedInputTest : public ::testing::Test {
   std::string record_;
   test::OtherProcess target_;
   win32::WindowSystem windows_;
+  win32::WindowSearch search_;
+  win32::InputSender input_;
 };
 
 // Characters arrive as themselves, outside the code page and beyond 16 bits too (as the UTF-16
@@ -60,7 +64,7 @@ TEST_F(TypedInputTest, ACharacterArrivesAsItselfAndIsTakenWhenTheCallReturns) {
   };
   std::string expected;
   for (const auto& [character, lines] : cases) {
-    ASSERT_EQ(windows_.TypeCharacter(target_.Handle(), character), kTaken) << character;
+    ASSERT_EQ(input_.TypeCharacter(target_.Handle(), character), kTaken) << character;
     expected += lines;
     EXPECT_EQ(Received(), expected) << character;
   }
@@ -81,7 +85,7 @@ TEST_F(TypedInputTest, AKeyArrivesWithItsModifiersHeldAndIsTakenWhenTheCallRetur
   };
   std::string expected;
   for (const auto& [stroke, lines] : cases) {
-    ASSERT_EQ(windows_.PressKey(target_.Handle(), stroke), kTaken) << lines;
+    ASSERT_EQ(input_.PressKey(target_.Handle(), stroke), kTaken) << lines;
     expected += lines;
     EXPECT_EQ(Received(), expected) << lines;
   }
@@ -95,8 +99,8 @@ TEST_F(TypedInputTest, AKeyArrivesWithItsModifiersHeldAndIsTakenWhenTheCallRetur
 // after, long before a probe of a closing window gives up.
 TEST_F(TypedInputTest, AKeyThatClosesTheWindowWasTakenAndIsToldAtOnce) {
   const ULONGLONG started = ::GetTickCount64();
-  EXPECT_EQ(windows_.PressKey(target_.Handle(), Stroke(VK_F4, false, true, false)),
-            ui::WindowSystem::InputOutcome::TakerGone);
+  EXPECT_EQ(input_.PressKey(target_.Handle(), Stroke(VK_F4, false, true, false)),
+            ui::InputSender::InputOutcome::TakerGone);
   EXPECT_LT(::GetTickCount64() - started, 1000u);
   EXPECT_EQ(Received(), "key 73 alt\n");
 }
@@ -115,11 +119,11 @@ class ClickInputTest : public TypedInputTest {
 // A click that opens a dialog of the program's own is handled when the call is back: the dialog is
 // there and in front, so nothing typed after it can go to the window clicked.
 TEST_F(ClickInputTest, AClickIsHandledWhenTheCallIsBack) {
-  EXPECT_EQ(windows_.Click(target_.Handle(), OnTheButton(), ui::MouseButton::Left, 1), kTaken);
+  EXPECT_EQ(input_.Click(target_.Handle(), OnTheButton(), ui::MouseButton::Left, 1), kTaken);
   const HWND dialog = ::FindWindowA("ZonepickE2EDialog", "Save As");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(::GetForegroundWindow(), dialog);
-  EXPECT_FALSE(windows_.IsEnabled(target_.Handle()));
+  EXPECT_FALSE(search_.IsEnabled(target_.Handle()));
   EXPECT_EQ(Received(), "left 100 72\n");
 }
 

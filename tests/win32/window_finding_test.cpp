@@ -13,6 +13,8 @@
 #include "common/window_match.h"
 #include "tests/win32/other_process.h"
 #include "tests/win32/target_window.h"
+#include "ui/win32/input_sender.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace {
@@ -36,28 +38,30 @@ std::ptrdiff_t PlaceOf(const std::vector<ui::WindowHandle>& list, ui::WindowHand
 class WindowFindingTest : public ::testing::Test {
  protected:
   win32::WindowSystem windows;
+  win32::WindowSearch search;
+  win32::InputSender input;
 };
 
 TEST_F(WindowFindingTest, TheListIsInZOrderAndActivationPutsAWindowInFront) {
   test::OtherProcess below(test::TargetCommand("", "Zonepick below", 100, 100, 200, 150));
   test::OtherProcess above(test::TargetCommand("", "Zonepick above", 150, 150, 200, 150));
   ASSERT_TRUE(below.Window() && above.Window());
-  windows.Activate(above.Handle());
+  search.Activate(above.Handle());
   ASSERT_TRUE(Eventually([&] { return windows.ForegroundWindow() == above.Handle(); }));
-  auto list = windows.TopLevelWindows();
+  auto list = search.TopLevelWindows();
   EXPECT_LT(PlaceOf(list, above.Handle()), PlaceOf(list, below.Handle()));
   EXPECT_LT(PlaceOf(list, below.Handle()), std::ptrdiff_t(list.size()));
 
-  windows.Activate(below.Handle());
+  search.Activate(below.Handle());
   EXPECT_TRUE(Eventually([&] { return windows.ForegroundWindow() == below.Handle(); }));
   // The window's own thread raises it, a little after the system made it the foreground window.
   EXPECT_TRUE(Eventually([&] {
-    list = windows.TopLevelWindows();
+    list = search.TopLevelWindows();
     return PlaceOf(list, below.Handle()) < PlaceOf(list, above.Handle());
   }));
 
   const auto found = common::FindWindows(
-      windows, *common::ParseIdentityLine("E2E_TARGET.exe|ZonepickE2ETarget|Zonepick "));
+      windows, search, *common::ParseIdentityLine("E2E_TARGET.exe|ZonepickE2ETarget|Zonepick "));
   EXPECT_THAT(found, ElementsAre(below.Handle(), above.Handle()));
 }
 
@@ -65,15 +69,15 @@ TEST_F(WindowFindingTest, TheListIsInZOrderAndActivationPutsAWindowInFront) {
 // matches.
 TEST_F(WindowFindingTest, TheTitleDialogsLineCountsTheWindowsOpenNow) {
   const std::string line = "e2e_target.exe|ZonepickE2ETarget|Zonepick count";
-  EXPECT_EQ(common::MatchCountNote(windows, line), "Matches no window now.");
+  EXPECT_EQ(common::MatchCountNote(windows, search, line), "Matches no window now.");
   test::OtherProcess first(test::TargetCommand("", "Zonepick count one", 100, 100, 200, 150));
   ASSERT_TRUE(first.Window());
-  EXPECT_EQ(common::MatchCountNote(windows, line), "Matches 1 window now.");
+  EXPECT_EQ(common::MatchCountNote(windows, search, line), "Matches 1 window now.");
   test::OtherProcess second(test::TargetCommand("", "Zonepick count two", 150, 150, 200, 150));
   ASSERT_TRUE(second.Window());
-  EXPECT_EQ(common::MatchCountNote(windows, line),
+  EXPECT_EQ(common::MatchCountNote(windows, search, line),
             "Matches 2 windows now: keep more of the title.");
-  EXPECT_EQ(common::MatchCountNote(windows, line + " two"), "Matches 1 window now.");
+  EXPECT_EQ(common::MatchCountNote(windows, search, line + " two"), "Matches 1 window now.");
 }
 
 // The identity line a picker writes finds its window again, whatever the title holds: a line
@@ -91,7 +95,7 @@ TEST_F(WindowFindingTest, ATitleIsComparedAsThePickersWroteIt) {
     const std::string line =
         common::IdentityLine(picked.ExeName, picked.WindowClass, picked.WindowTitle);
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-    EXPECT_THAT(common::FindWindows(windows, *common::ParseIdentityLine(line)),
+    EXPECT_THAT(common::FindWindows(windows, search, *common::ParseIdentityLine(line)),
                 ElementsAre(target.Handle()))
         << line;
   }
@@ -100,16 +104,16 @@ TEST_F(WindowFindingTest, ATitleIsComparedAsThePickersWroteIt) {
 TEST_F(WindowFindingTest, OurOwnWindowsNeverMatch) {
   test::TargetWindow own("Zonepick own window");
   const auto handle = reinterpret_cast<ui::WindowHandle>(own.Handle());
-  ASSERT_THAT(windows.TopLevelWindows(), ::testing::Contains(handle));
-  EXPECT_EQ(windows.WindowProcessId(handle), windows.OwnProcessId());
+  ASSERT_THAT(search.TopLevelWindows(), ::testing::Contains(handle));
+  EXPECT_EQ(search.WindowProcessId(handle), search.OwnProcessId());
   const common::WindowIdentity picked = common::ReadWindowIdentity(windows, handle);
   const std::string line =
       common::IdentityLine(picked.ExeName, picked.WindowClass, picked.WindowTitle);
   EXPECT_EQ(line, "win32_tests.exe|ZonepickTestTarget|Zonepick own window");
-  EXPECT_TRUE(common::FindWindows(windows, *common::ParseIdentityLine(line)).empty());
+  EXPECT_TRUE(common::FindWindows(windows, search, *common::ParseIdentityLine(line)).empty());
   ::SetForegroundWindow(own.Handle());
   ASSERT_TRUE(Eventually([&] { return windows.ForegroundWindow() == handle; }));
-  EXPECT_TRUE(common::FindWindows(windows, *common::ParseIdentityLine("FOCUS")).empty());
+  EXPECT_TRUE(common::FindWindows(windows, search, *common::ParseIdentityLine("FOCUS")).empty());
 }
 
 TEST_F(WindowFindingTest, ExecutableNamesCompareAsTheFileSystemDoes) {
@@ -121,18 +125,18 @@ TEST_F(WindowFindingTest, ExecutableNamesCompareAsTheFileSystemDoes) {
                {"notepad.exe", "notepad.ex", false},
                {"notepad.exe", "notepad.exe ", false},
                {"", "", true}};
-  for (const auto& c : cases) EXPECT_EQ(windows.SameFileName(c.a, c.b), c.same) << c.a << c.b;
+  for (const auto& c : cases) EXPECT_EQ(search.SameFileName(c.a, c.b), c.same) << c.a << c.b;
 }
 
 TEST_F(WindowFindingTest, ActivationRestoresAMinimisedWindow) {
   test::OtherProcess target(test::TargetCommand("", "Zonepick minimised", 140, 130, 200, 150));
   ASSERT_TRUE(target.Window());
   ::ShowWindow(target.Window(), SW_MINIMIZE);
-  ASSERT_TRUE(Eventually([&] { return windows.IsMinimised(target.Handle()); }));
-  EXPECT_TRUE(windows.IsVisible(target.Handle())) << "a minimised window is still a visible one";
-  windows.Activate(target.Handle());
+  ASSERT_TRUE(Eventually([&] { return search.IsMinimised(target.Handle()); }));
+  EXPECT_TRUE(search.IsVisible(target.Handle())) << "a minimised window is still a visible one";
+  search.Activate(target.Handle());
   EXPECT_TRUE(Eventually([&] {
-    return !windows.IsMinimised(target.Handle()) && windows.ForegroundWindow() == target.Handle();
+    return !search.IsMinimised(target.Handle()) && windows.ForegroundWindow() == target.Handle();
   }));
   EXPECT_EQ(windows.ClientToScreen(target.Handle(), {0, 0}), (ui::Point{140, 130}));
 }
@@ -140,15 +144,15 @@ TEST_F(WindowFindingTest, ActivationRestoresAMinimisedWindow) {
 TEST_F(WindowFindingTest, TheWindowAtAPointIsTheTopLevelOneThatCoversIt) {
   test::OtherProcess target(test::TargetCommand("", "Zonepick covered", 250, 200, 100, 60));
   ASSERT_TRUE(target.Window());
-  windows.Activate(target.Handle());
-  ASSERT_TRUE(Eventually([&] { return windows.TopLevelWindowAt({300, 230}) == target.Handle(); }));
+  search.Activate(target.Handle());
+  ASSERT_TRUE(Eventually([&] { return search.TopLevelWindowAt({300, 230}) == target.Handle(); }));
   // Its client area runs from (230, 170) to (390, 290), over the target's middle.
   test::TargetWindow cover("Zonepick cover");
   EXPECT_TRUE(Eventually([&] {
-    return windows.TopLevelWindowAt({300, 230}) ==
+    return search.TopLevelWindowAt({300, 230}) ==
            reinterpret_cast<ui::WindowHandle>(cover.Handle());
   }));
-  EXPECT_EQ(windows.TopLevelWindowAt({349, 259}),
+  EXPECT_EQ(search.TopLevelWindowAt({349, 259}),
             reinterpret_cast<ui::WindowHandle>(cover.Handle()));
 }
 
@@ -169,7 +173,7 @@ TEST_F(WindowFindingTest, AClickLandsOnTheExactPixel) {
   test::OtherProcess target(test::TargetCommand("--record-clicks \"" + file + "\"",
                                                 "Zonepick clicks", 201, 151, 300, 200));
   ASSERT_TRUE(target.Window());
-  windows.Activate(target.Handle());
+  search.Activate(target.Handle());
   ASSERT_TRUE(Eventually([&] { return windows.ForegroundWindow() == target.Handle(); }));
   struct Case {
     ui::Point client;
@@ -187,8 +191,8 @@ TEST_F(WindowFindingTest, AClickLandsOnTheExactPixel) {
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     const ui::Point screen = windows.ClientToScreen(target.Handle(), c.client);
-    ASSERT_EQ(windows.Click(target.Handle(), screen, c.button, c.count),
-              ui::WindowSystem::InputOutcome::Taken);
+    ASSERT_EQ(input.Click(target.Handle(), screen, c.button, c.count),
+              ui::InputSender::InputOutcome::Taken);
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     EXPECT_TRUE(Eventually([&] { return RecordedClicks(file).size() >= expected.size(); }));
     // Far apart in place and time, so no two clicks of the table make a double click.

@@ -24,11 +24,9 @@ void Bitmap::Resize(std::int32_t width, std::int32_t height) {
     throw ui::Error("Not enough memory for a picture of " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels");
   }
-  std::vector<ui::Color> resized(static_cast<std::size_t>(width) * height, ui::clBlack);
-  for (std::int32_t y = 0; y < std::min(height, height_); ++y) {
-    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, std::min(width, width_),
-                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
-  }
+  std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height, 0);
+  const ui::Rect kept{0, 0, std::min(width, width_), std::min(height, height_)};
+  ui::CopyPixels({resized.data(), width, width, height}, kept, Memory(), kept);
   pixels_.swap(resized);
   width_ = width;
   height_ = height;
@@ -36,17 +34,20 @@ void Bitmap::Resize(std::int32_t width, std::int32_t height) {
 }
 
 void Bitmap::Fill(ui::Color colour) {
-  std::fill(pixels_.begin(), pixels_.end(), colour);
+  std::fill(pixels_.begin(), pixels_.end(), ui::PixelOf(colour));
   Changed();
 }
 
 ui::Color Bitmap::Pixel(std::int32_t x, std::int32_t y) const {
-  return Contains(x, y) ? pixels_[static_cast<std::size_t>(y) * width_ + x] : ui::clBlack;
+  return Contains(x, y) ? ui::ColorOf(pixels_[static_cast<std::size_t>(y) * width_ + x])
+                        : ui::clBlack;
 }
 
 void Bitmap::SetPixel(std::int32_t x, std::int32_t y, ui::Color colour) {
-  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
+  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = ui::PixelOf(colour);
 }
+
+ui::PixelMemory Bitmap::Memory() { return {pixels_.data(), width_, width_, height_}; }
 
 void Bitmap::Changed() { Damage({0, 0, width_, height_}); }
 
@@ -90,22 +91,9 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 }
 
 void Canvas::CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) {
-  const Bitmap& from = static_cast<Canvas&>(source).bitmap_;
-  // Read everything first: source and destination may be one bitmap with overlapping rectangles.
-  // What lies outside the source arrives black, as from the real canvas.
-  const std::int32_t width = std::min(dest.Width(), src.Width());
-  const std::int32_t height = std::min(dest.Height(), src.Height());
-  if (width <= 0 || height <= 0) return;
-  std::vector<ui::Color> snapshot;
-  snapshot.reserve(static_cast<std::size_t>(width) * height);
-  for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x)
-      snapshot.push_back(from.Pixel(src.left + x, src.top + y));
-  for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x)
-      bitmap_.SetPixel(dest.left + x, dest.top + y,
-                       snapshot[static_cast<std::size_t>(y) * width + x]);
-  bitmap_.Damage({dest.left, dest.top, dest.left + width, dest.top + height});
+  bitmap_.Damage(ui::CopyPixels(bitmap_.Memory(), dest, source.Memory(), src));
 }
+
+ui::PixelMemory Canvas::Memory() { return bitmap_.Memory(); }
 
 }  // namespace sim

@@ -16,6 +16,7 @@ class Canvas : public ui::Canvas {
   explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) override;
+  ui::PixelMemory Memory() override;
 
  private:
   void Plot(std::int32_t x, std::int32_t y, ui::Color colour, ui::PenMode mode);
@@ -35,13 +36,15 @@ class Bitmap : public ui::Bitmap {
   void Fill(ui::Color colour) override;
   ui::Canvas& GetCanvas() override { return canvas_; }
   ui::Color Pixel(std::int32_t x, std::int32_t y) const override;
+  ui::PixelMemory Memory() override;
   void Changed() override;
 
   bool Contains(std::int32_t x, std::int32_t y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }
   void SetPixel(std::int32_t x, std::int32_t y, ui::Color colour);
-  const std::vector<ui::Color>& Pixels() const { return pixels_; }
+  // The memory's pixels, row by row.
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
 
  private:
   friend class Canvas;
@@ -52,7 +55,7 @@ class Bitmap : public ui::Bitmap {
   std::function<void(const ui::Rect&)> damaged_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  std::vector<ui::Color> pixels_;
+  std::vector<std::uint32_t> pixels_;
   Canvas canvas_;
 };
 

@@ -5,7 +5,13 @@
 namespace sim {
 
 Desktop::Desktop(std::vector<std::string> command_line, ui::Rect screen)
-    : screen_(screen), app_(*this, std::move(command_line)), windows_(*this) {}
+    : state_(screen),
+      app_(*this, std::move(command_line)),
+      windows_(state_),
+      capture_(state_),
+      search_(state_),
+      screen_pixels_(state_),
+      input_(state_) {}
 
 Form& Desktop::MainForm() const {
   if (!main_form_)

@@ -11,10 +11,15 @@
 
 #include "ui/desktop.h"
 #include "ui/sim/app.h"
+#include "ui/sim/desktop_state.h"
 #include "ui/sim/file_system.h"
 #include "ui/sim/form.h"
 #include "ui/sim/imaging.h"
 #include "ui/sim/input.h"
+#include "ui/sim/input_sender.h"
+#include "ui/sim/screen_pixels.h"
+#include "ui/sim/window_capture.h"
+#include "ui/sim/window_search.h"
 #include "ui/sim/window_system.h"
 
 namespace sim {
@@ -26,10 +31,18 @@ class Desktop : public ui::Desktop {
 
   sim::App& App() override { return app_; }
   WindowSystem& Windows() override { return windows_; }
+  WindowCapture& Capture() override { return capture_; }
+  WindowSearch& Search() override { return search_; }
   FileSystem& Files() override { return files_; }
-  Imaging& Images() { return images_; }
   std::unique_ptr<ui::Form> CreateForm(const ui::FormSettings& settings) override;
-  ui::Rect ScreenRect() override { return screen_; }
+  ui::Rect ScreenRect() override { return state_.Screen(); }
+  // What zonepick-find gets besides.
+  ScreenPixels& Screen() { return screen_pixels_; }
+  InputSender& Sender() { return input_; }
+  Imaging& Images() { return images_; }
+
+  // The windows, the cursor, the clock, the faults set and what the tools did.
+  DesktopState& State() { return state_; }
 
   void Script(const std::vector<Input>& inputs) { app_.Script(inputs); }
 
@@ -37,9 +50,8 @@ class Desktop : public ui::Desktop {
   void Record(const std::string& line) { log_.push_back(line); }
   // The run ended because the person had nothing more to do, not because the tool ended.
   bool StillRunning() const { return !app_.Terminated() && !app_.ProcessEnded(); }
-  std::int64_t Now() const { return now_; }
-  void AdvanceTo(std::int64_t ms) { now_ = std::max(now_, ms); }
-  const ui::Rect& Screen() const { return screen_; }
+  std::int64_t Now() const { return state_.Now(); }
+  void AdvanceTo(std::int64_t ms) { state_.AdvanceTo(ms); }
 
   // While the tool runs: its form goes when the run ends, so tests look at it in a Check.
   Form& MainForm() const;
@@ -67,15 +79,18 @@ class Desktop : public ui::Desktop {
   int dpi = 96;
 
  private:
-  ui::Rect screen_;
+  DesktopState state_;
   sim::App app_;
   WindowSystem windows_;
+  WindowCapture capture_;
+  WindowSearch search_;
+  ScreenPixels screen_pixels_;
+  InputSender input_;
   FileSystem files_;
   Imaging images_;
   Form* main_form_ = nullptr;
   std::shared_ptr<Bitmap> picture_;
   std::vector<std::string> log_;
-  std::int64_t now_ = 0;
 };
 
 }  // namespace sim

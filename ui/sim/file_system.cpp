@@ -92,19 +92,34 @@ const std::string* Spelling(const std::map<std::string, std::string>& names,
 
 class File : public ui::OutputFile {
  public:
-  File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
+  File(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {
+    ++files_.open_[name_];
+  }
+  ~File() override { Release(); }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
   void Write(std::string_view bytes) override {
     if (files_.fail_write) Fail("write", name_, "There is not enough space on the disk");
     for (const std::string& name : files_.NamesOf(name_)) files_.files[name].append(bytes);
   }
+  // Closed even when it fails, as the real file's handle is given back either way.
   void Close() override {
+    Release();
     if (files_.fail_close)
       Fail("close", name_, "The request could not be performed because of an I/O device error");
   }
 
  private:
+  void Release() {
+    if (!open_) return;
+    open_ = false;
+    if (--files_.open_[name_] == 0) files_.open_.erase(name_);
+  }
+
   FileSystem& files_;
   std::string name_;
+  bool open_ = true;
 };
 
 std::string FileSystem::Spelt(const std::string& name) const {
@@ -180,7 +195,10 @@ void FileSystem::Replace(const std::string& from, const std::string& to) {
   files.erase(source);
 }
 
-void FileSystem::Remove(const std::string& name) noexcept { files.erase(Spelt(name)); }
+void FileSystem::Remove(const std::string& name) noexcept {
+  const std::string file = Spelt(name);
+  if (!open_.count(file)) files.erase(file);
+}
 
 std::string FileSystem::Read(const std::string& name, std::size_t max_bytes) {
   const std::string file = Resolve(name);

@@ -18,6 +18,7 @@ namespace sim {
 // parts are followed, the last part loses its trailing dots and spaces (unless the name starts
 // with \\?\, which the system takes as it is), and a name finds a file whatever the case of its
 // letters. A test gives one file several names by hard links, symbolic links or short_names.
+// A file is not removed while it is open, as no one shares it.
 class FileSystem : public ui::FileSystem {
  public:
   std::string Read(const std::string& name, std::size_t max_bytes) override;
@@ -57,6 +58,9 @@ class FileSystem : public ui::FileSystem {
   std::string Resolve(const std::string& name) const;
   bool FolderExists(const std::string& folder) const;
   std::set<std::string> NamesOf(const std::string& name) const;
+
+  // The files written to now, each with how many times it is open.
+  std::map<std::string, int> open_;
 };
 
 }  // namespace sim

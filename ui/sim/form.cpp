@@ -12,7 +12,7 @@ constexpr std::int32_t kLabelHeight = 13;
 
 Form::Form(Desktop& desktop, const ui::FormSettings& settings)
     : desktop_(desktop), settings_(settings) {
-  client_ = desktop.Screen();
+  client_ = desktop.ScreenRect();
   if (!settings.Maximized && settings.Designed) {
     // The simulated desktop draws no frames: the client area starts at the outer corner.
     const ui::Point corner = settings.Designed->OuterTopLeft;

@@ -4,6 +4,8 @@
 #include "ui/desktop.h"
 #include "ui/win32/app.h"
 #include "ui/win32/file_system.h"
+#include "ui/win32/window_capture.h"
+#include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 
 namespace win32 {
@@ -14,6 +16,8 @@ class Desktop : public ui::Desktop {
 
   ui::Application& App() override { return app_; }
   ui::WindowSystem& Windows() override { return windows_; }
+  ui::WindowCapture& Capture() override { return capture_; }
+  ui::WindowSearch& Search() override { return search_; }
   ui::FileSystem& Files() override { return files_; }
   std::unique_ptr<ui::Form> CreateForm(const ui::FormSettings& settings) override;
   ui::Rect ScreenRect() override;
@@ -21,6 +25,8 @@ class Desktop : public ui::Desktop {
  private:
   win32::App app_;
   WindowSystem windows_;
+  WindowCapture capture_;
+  WindowSearch search_;
   FileSystem files_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ui/bitmap.h"
 #include "ui/win32/dib_canvas.h"
+#include "ui/win32/dib_section.h"
 #include "ui/win32/handles.h"
 
 namespace win32 {
@@ -38,6 +39,7 @@ class DibBitmap : public ui::Bitmap {
   ui::Canvas& GetCanvas() override { return canvas_; }
   // 0x00BBGGRR; CLR_INVALID outside the bitmap, as GetPixel answers.
   ui::Color Pixel(std::int32_t x, std::int32_t y) const override;
+  ui::PixelMemory Memory() override;
   void Changed() override;
 
   HDC Dc() const { return dc_.Get(); }
@@ -46,10 +48,9 @@ class DibBitmap : public ui::Bitmap {
 
  private:
   // Declared before the DC so that the DC, deleted first, no longer holds it when it is deleted.
-  GdiObject<HBITMAP> dib_;
+  DibSection section_;
   MemoryDc dc_;
   HGDIOBJ empty_bitmap_;  // the DC's own 1 x 1 bitmap, selected while the size is 0
-  std::uint32_t* bits_ = nullptr;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   DibCanvas canvas_;

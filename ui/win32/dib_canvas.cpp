@@ -44,21 +44,10 @@ void DibCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 void DibCanvas::CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) {
-  DibCanvas& from = dynamic_cast<DibCanvas&>(source);
-  const int width = dest.Width();
-  const int height = dest.Height();
-  HDC dc = bitmap_.Dc();
-  if (&from == this) {
-    // GDI gives no promise for overlapping copies within one bitmap: go through a snapshot, which
-    // also makes what lies outside the bitmap arrive black whatever the rectangles.
-    DibBitmap snapshot;
-    snapshot.Resize(width, height);
-    ::BitBlt(snapshot.Dc(), 0, 0, width, height, dc, src.left, src.top, SRCCOPY);
-    ::BitBlt(dc, dest.left, dest.top, width, height, snapshot.Dc(), 0, 0, SRCCOPY);
-  } else {
-    ::BitBlt(dc, dest.left, dest.top, width, height, from.bitmap_.Dc(), src.left, src.top, SRCCOPY);
-  }
-  bitmap_.Damage(dest);
+  const ui::Rect copied = ui::CopyPixels(bitmap_.Memory(), dest, source.Memory(), src);
+  if (!copied.IsEmpty()) bitmap_.Damage(copied);
 }
+
+ui::PixelMemory DibCanvas::Memory() { return bitmap_.Memory(); }
 
 }  // namespace win32

@@ -15,8 +15,8 @@ class DibCanvas : public ui::Canvas {
   DibCanvas& operator=(const DibCanvas&) = delete;
 
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-  // Copies Dest's size from Src's top-left corner; Source must be a DibCanvas too.
   void CopyRect(const ui::Rect& dest, ui::Canvas& source, const ui::Rect& src) override;
+  ui::PixelMemory Memory() override;
 
  private:
   // The pen of the last drawing, kept for the next one with the same settings: a band move draws

@@ -5,31 +5,11 @@
 #include "ui/win32/late_bound.h"
 
 namespace win32 {
-namespace {
 
-using GetWindowDpiAwarenessContextCall = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
-using GetAwarenessFromDpiAwarenessContextCall = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
-using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
-using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
-// MDT_EFFECTIVE_DPI: the DPI the system scales for, as settings show it.
-constexpr int kEffectiveDpi = 0;
-
-HMODULE User32() { return ::GetModuleHandleA("user32.dll"); }
-
-HMODULE Shcore() {
-  static const Module shcore(SystemLibrary("shcore.dll"));
-  return shcore.Get();
-}
-
-}  // namespace
-
-std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window) {
-  using Awareness = ui::WindowSystem::DpiAwareness;
-  static const auto context_of =
-      LateBound<GetWindowDpiAwarenessContextCall>(User32(), "GetWindowDpiAwarenessContext");
-  static const auto awareness_of = LateBound<GetAwarenessFromDpiAwarenessContextCall>(
-      User32(), "GetAwarenessFromDpiAwarenessContext");
+std::optional<ui::DpiAwareness> WindowDpiAwareness(HWND window) {
+  using Awareness = ui::DpiAwareness;
+  const auto context_of = late::GetWindowDpiAwarenessContext();
+  const auto awareness_of = late::GetAwarenessFromDpiAwarenessContext();
   if (!context_of || !awareness_of) return std::nullopt;
   const DPI_AWARENESS_CONTEXT context = context_of(window);
   if (!context) return std::nullopt;
@@ -46,7 +26,7 @@ std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window) {
 }
 
 std::optional<int> WindowDpi(HWND window) {
-  static const auto dpi_of = LateBound<GetDpiForWindowCall>(User32(), "GetDpiForWindow");
+  const auto dpi_of = late::GetDpiForWindow();
   if (!dpi_of) return std::nullopt;
   const UINT dpi = dpi_of(window);
   if (dpi == 0) return std::nullopt;  // no window
@@ -54,10 +34,12 @@ std::optional<int> WindowDpi(HWND window) {
 }
 
 std::optional<int> MonitorDpi(HWND window) {
-  static const auto dpi_of = LateBound<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
+  const auto dpi_of = late::GetDpiForMonitor();
   if (!dpi_of || !::IsWindow(window)) return std::nullopt;
   UINT x = 0;
   UINT y = 0;
+  // MDT_EFFECTIVE_DPI, 0: the one the system scales for, as settings show it.
+  constexpr int kEffectiveDpi = 0;
   if (FAILED(
           dpi_of(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &x, &y)) ||
       y == 0) {

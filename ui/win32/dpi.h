@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "ui/win32/windows_api.h"
-#include "ui/window_system.h"
+#include "ui/window_capture.h"
 
 namespace win32 {
 
-std::optional<ui::WindowSystem::DpiAwareness> WindowDpiAwareness(HWND window);
+std::optional<ui::DpiAwareness> WindowDpiAwareness(HWND window);
 std::optional<int> WindowDpi(HWND window);
 std::optional<int> MonitorDpi(HWND window);
 

@@ -1,9 +1,11 @@
 // Real input: one click, character or key per call, sent with SendInput and waited for until the
 // target's thread has read it.
+#include "ui/win32/input_sender.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "ui/win32/window_system.h"
+#include "ui/win32/handles.h"
 
 namespace win32 {
 namespace {
@@ -73,8 +75,8 @@ bool Gone(HWND window) { return !::IsWindow(window) || !::IsWindowVisible(window
 // Each press and each release is one message, and each press may post one character more: waiting
 // for that many probes is waiting until the thread has read and handled all that this input makes.
 // A window that the input closed, or hid as a closing dialog is hidden, took it.
-ui::WindowSystem::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
-                                              const std::vector<INPUT>& inputs) {
+ui::InputSender::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
+                                             const std::vector<INPUT>& inputs) {
   const HWND window = reinterpret_cast<HWND>(taker);
   std::size_t messages = inputs.size();
   for (const INPUT& input : inputs) {
@@ -88,28 +90,28 @@ ui::WindowSystem::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
       ++probe;
       continue;
     }
-    if (Gone(window)) return ui::WindowSystem::InputOutcome::TakerGone;
+    if (Gone(window)) return ui::InputSender::InputOutcome::TakerGone;
     const ULONGLONG now = ::GetTickCount64();
-    if (now - started >= kTakenTimeoutMs) return ui::WindowSystem::InputOutcome::NotAnswering;
+    if (now - started >= kTakenTimeoutMs) return ui::InputSender::InputOutcome::NotAnswering;
     // A window the system takes for hung fails at once: looked at again a slice later.
     if (now - sent < kProbeSliceMs) ::Sleep(DWORD(kProbeSliceMs - (now - sent)));
   }
-  return Gone(window) ? ui::WindowSystem::InputOutcome::TakerGone
-                      : ui::WindowSystem::InputOutcome::Taken;
+  return Gone(window) ? ui::InputSender::InputOutcome::TakerGone
+                      : ui::InputSender::InputOutcome::Taken;
 }
 
 // By value: SendInput takes its inputs without const, though it only reads them.
-ui::WindowSystem::InputOutcome SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
+ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
   if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
-    return ui::WindowSystem::InputOutcome::Refused;
+    return ui::InputSender::InputOutcome::Refused;
   }
   return WaitUntilTaken(taker, inputs);
 }
 
 }  // namespace
 
-ui::WindowSystem::InputOutcome WindowSystem::TypeCharacter(ui::WindowHandle taker,
-                                                           std::uint32_t character) {
+ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
+                                                         std::uint32_t character) {
   // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
   // characters in a row; sent in one call so nothing comes between them.
   std::vector<WORD> units;
@@ -127,8 +129,8 @@ ui::WindowSystem::InputOutcome WindowSystem::TypeCharacter(ui::WindowHandle take
   return SendAndWait(taker, inputs);
 }
 
-ui::WindowSystem::InputOutcome WindowSystem::PressKey(ui::WindowHandle taker,
-                                                      const ui::KeyStroke& key) {
+ui::InputSender::InputOutcome InputSender::PressKey(ui::WindowHandle taker,
+                                                    const ui::KeyStroke& key) {
   std::vector<WORD> held;
   if (key.Ctrl) held.push_back(VK_CONTROL);
   if (key.Alt) held.push_back(VK_MENU);
@@ -142,8 +144,8 @@ ui::WindowSystem::InputOutcome WindowSystem::PressKey(ui::WindowHandle taker,
   return SendAndWait(taker, inputs);
 }
 
-ui::WindowSystem::InputOutcome WindowSystem::Click(ui::WindowHandle taker, ui::Point screen,
-                                                   ui::MouseButton button, int clicks) {
+ui::InputSender::InputOutcome InputSender::Click(ui::WindowHandle taker, ui::Point screen,
+                                                 ui::MouseButton button, int clicks) {
   DWORD down = MOUSEEVENTF_LEFTDOWN;
   DWORD up = MOUSEEVENTF_LEFTUP;
   if (button == ui::MouseButton::Right) {
@@ -165,7 +167,7 @@ ui::WindowSystem::InputOutcome WindowSystem::Click(ui::WindowHandle taker, ui::P
     inputs[count++] = MouseInput(down);
     inputs[count++] = MouseInput(up);
   }
-  const ui::WindowSystem::InputOutcome outcome =
+  const ui::InputSender::InputOutcome outcome =
       SendAndWait(taker, std::vector<INPUT>(inputs, inputs + count));
   if (outcome != InputOutcome::Taken) return outcome;
   // What the program does at a click, such as opening its dialog, it may do once its thread is
