@@ -96,7 +96,8 @@ TEST(FindLookOptions, BadValuesAndCombinationsAre4BeforeAnyLook) {
       {{"--tolerance", "1e2", "--until-changes", kFile}, "not \"1e2\""},
       {{"--tolerance", "0", kFile}, "--tolerance compares looks: it needs an --until- option"},
       {{"--until-changes", "--until-still", "100", kFile},
-       "one of --until-looks, --until-changes, --until-still and --until-closed only"},
+       "one of --until-looks, --until-changes, --until-still, --until-closed, --find and "
+       "--until-gone only"},
       {{"--until-changes=yes", kFile}, "--until-changes takes no value"},
       {{"--save-image=", kFile}, "--save-image needs a file name"},
       {{kFile, "--save-image"}, "--save-image needs a value"},

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ struct Picture {
     p[0] = std::uint8_t(colour >> 16);
     p[1] = std::uint8_t(colour >> 8);
     p[2] = std::uint8_t(colour);
+  }
+  // The part of it from (x, y) on, of that size, which lies inside it.
+  Picture Part(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const {
+    Picture part;
+    part.Resize(width, height);
+    for (std::int32_t row = 0; row < height; ++row) {
+      std::memcpy(part.Row(row), Row(y + row) + std::size_t(x) * 3, std::size_t(width) * 3);
+    }
+    return part;
   }
 };
 

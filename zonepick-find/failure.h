@@ -23,14 +23,17 @@ struct ExitCode {
 inline constexpr ExitCode kExitCodes[] = {
     {kFound, "found, the action (if any) done and the line printed"},
     {kNoWindow, "no window matches, or the file names none"},
-    {kSeveralWindows, "several windows match, without --first"},
+    {kSeveralWindows,
+     "several windows match, without --first; or --find found REF at several places, without "
+     "--nth, or at fewer than --nth"},
     {kBadInput, "bad command line or region file"},
     {kActionFailed,
      "found, but the action failed: minimised without --activate, covered, waiting for a box of "
      "its own, run as administrator, or refused by Windows; or the region's picture could not be "
      "seen whole or saved; or typing stopped because another window took the front"},
     {kLookNotReached,
-     "the region did not come to look as asked, or the window did not close, within --wait"},
+     "the region did not come to look as asked, REF was not found or did not go, or the window "
+     "did not close, within --wait"},
     {kOutputFailed, "the line could not be written to standard output"},
     {kInternalError, "an internal error"},
 };

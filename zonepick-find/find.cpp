@@ -14,101 +14,15 @@
 #include "zonepick-find/finding.h"
 #include "zonepick-find/looking.h"
 #include "zonepick-find/options.h"
+#include "zonepick-find/output_format.h"
+#include "zonepick-find/place_choice.h"
 #include "zonepick-find/printing.h"
 #include "zonepick-find/reference_image.h"
-#include "zonepick-find/region_input.h"
 #include "zonepick-find/region_pixels.h"
 #include "zonepick-find/saving.h"
-#include "zonepick-find/type_file.h"
+#include "zonepick-find/stage.h"
 
 namespace {
-
-// What each step of a stage is asked to do, made from its options and the files they name before
-// any stage looks for a window, so that a bad file ends the run before anything happened.
-struct Stage {
-  int WaitMs = 0;
-  std::string Format;
-  bool BringsToFront = false;
-  bool UntilClosed = false;
-  Region Area;
-  FindRequest Find;
-  std::optional<LookRequest> Look;
-  std::optional<SaveRequest> Save;
-  PointOffset At;
-  std::optional<ClickRequest> Click;
-  std::vector<InputStep> Input;
-
-  bool Acts() const { return Click || !Input.empty(); }
-  // Whether this stage watches its region change or settle, which a look before the stage before
-  // acted may start.
-  bool WatchesAfterAnAct() const {
-    return Look &&
-           (Look->Wait == LookRequest::Until::Changes || Look->Wait == LookRequest::Until::Still);
-  }
-};
-
-Stage MakeStage(const FindOptions& options, ui::FileSystem& files, ui::Imaging& images) {
-  Stage stage;
-  stage.WaitMs = options.WaitMs;
-  stage.Format = options.Format;
-  stage.BringsToFront = options.BringsToFront();
-  stage.UntilClosed = options.Wait == FindOptions::Until::Closed;
-  const common::RegionFile file = ReadRegion(files, options.File);
-  stage.Area = Region::Of(file);
-  stage.Find.IdentityLine = file.IdentityLine;
-  stage.Find.First = options.First;
-  stage.Find.WaitMs = options.WaitMs;
-  if (options.TitleRule != FindOptions::Title::FromFile) {
-    stage.Find.TitleRule = options.TitleRule == FindOptions::Title::Ends
-                               ? common::WindowQuery::TitleRule::Ends
-                               : common::WindowQuery::TitleRule::Contains;
-    stage.Find.Title = options.TitleText;
-  }
-  stage.Find.Process = options.Process;
-  const auto look_for = [&](LookRequest::Until until) {
-    LookRequest look;
-    look.Wait = until;
-    look.Tolerance = options.Tolerance;
-    look.StillMs = options.StillMs;
-    look.WaitMs = options.WaitMs;
-    look.BroughtToFront = stage.BringsToFront;
-    stage.Look = std::move(look);
-  };
-  switch (options.Wait) {
-    case FindOptions::Until::Looks:
-      look_for(LookRequest::Until::Looks);
-      stage.Look->Reference = ReadReference(images, files, options.Reference, stage.Area);
-      stage.Look->ReferenceName = options.Reference.Shown;
-      break;
-    case FindOptions::Until::Changes:
-      look_for(LookRequest::Until::Changes);
-      break;
-    case FindOptions::Until::Still:
-      look_for(LookRequest::Until::Still);
-      break;
-    case FindOptions::Until::Closed:
-    case FindOptions::Until::Nothing:
-      break;
-  }
-  if (options.SaveImage) stage.Save = SaveRequest{options.ImageFile, stage.BringsToFront};
-  try {
-    stage.At = OffsetInRegion(options.At, stage.Area.Width, stage.Area.Height);
-  } catch (const BadClickPoint& error) {
-    throw Failure{kBadInput, error.what()};
-  }
-  if (options.Click) {
-    stage.Click = ClickRequest{options.Button, options.Clicks, options.At.IsMiddle()};
-  }
-  for (const InputStep& step : options.Input) {
-    if (step.TextFile.Exact.empty()) {
-      stage.Input.push_back(step);
-    } else {
-      const std::vector<InputStep> text = ReadTypeFile(files, step.TextFile);
-      stage.Input.insert(stage.Input.end(), text.begin(), text.end());
-    }
-  }
-  return stage;
-}
 
 // The region of the window a stage acted on, as it looked right before the act.
 struct LookBeforeAct {
@@ -165,28 +79,59 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
     return std::nullopt;
   }
   const ui::WindowHandle window = FindTheWindow(console, windows, search, stage.Find, deadline);
+  if (stage.Look) RequireSameDpi(stage.Look->Picture, windows.WindowDpi(window));
   if (stage.BringsToFront) {
     BringToFront(console, windows, search, window,
                  std::max(deadline, started + kActivationPatienceMs));
   } else {
     RequireShown(search, window);
   }
+  // A search anywhere looks at the whole client area as the window stands now.
+  Region area = stage.Area;
+  if (stage.Anywhere) {
+    const ui::Rect client = windows.ClientRect(window);
+    area = {0, 0, client.Width(), client.Height()};
+    const ui::Picture& reference = stage.Look->Picture.Picture.Pixels;
+    if (reference.Width > area.Width || reference.Height > area.Height) {
+      throw Failure{kBadInput,
+                    "\"" + stage.Look->Picture.Name + "\" is " + std::to_string(reference.Width) +
+                        " x " + std::to_string(reference.Height) +
+                        " pixels, larger than the window's client area of " +
+                        std::to_string(area.Width) + " x " + std::to_string(area.Height)};
+    }
+  }
   LookOutcome look;
   if (stage.Look) {
-    if (before && before->Window == window && SameRegion(before->Area, stage.Area) &&
+    if (before && before->Window == window && SameRegion(before->Area, area) &&
         stage.WatchesAfterAnAct()) {
       stage.Look->Before = before->Pixels;
       stage.Look->BeforeAt = before->At;
     }
-    look = WaitForLook(console, windows, search, system.screen, window, stage.Area, *stage.Look,
-                       deadline);
+    look =
+        WaitForLook(console, windows, search, system.screen, window, area, *stage.Look, deadline);
   }
+  // A picture found is a region like the file's: the steps after it take its place.
+  std::vector<Region> regions = {area};
+  std::optional<ui::Picture> saved = std::move(look.Last);
+  if (look.Reached && stage.Look->Wait == LookRequest::Until::Found) {
+    const ui::Picture& reference = stage.Look->Picture.Picture.Pixels;
+    const SearchedArea searched{area, reference.Width, reference.Height, stage.Look->Picture.Name,
+                                stage.Anywhere ? "the window" : "the region"};
+    regions = stage.All ? EveryPlace(look.Search, searched)
+                        : std::vector<Region>{ChosenPlace(look.Search, searched, stage.Nth)};
+    if (!stage.All) {
+      const Region& place = regions.front();
+      saved = saved->Part(std::int32_t(place.Left - area.Left), std::int32_t(place.Top - area.Top),
+                          reference.Width, reference.Height);
+    }
+  }
+  const Region& region = regions.front();
   // The last look is saved whether or not it was the one waited for, so the script can show it;
   // without a wait, the save takes a look of its own. The wait failed first: its code is the run's.
-  if (stage.Save && (look.Last || !stage.Look)) {
+  if (stage.Save && (saved || !stage.Look)) {
     try {
       SaveRegionImage(windows, search, system.screen, system.images, system.files, window,
-                      stage.Area, *stage.Save, look.Last);
+                      stage.All ? area : region, *stage.Save, saved);
     } catch (const Failure& failure) {
       if (!stage.Look || look.Reached) throw;
       throw Failure{kLookNotReached, look.Message + "; and " + failure.message};
@@ -194,19 +139,23 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
   }
   if (stage.Look && !look.Reached) {
     throw Failure{kLookNotReached,
-                  look.Message + (stage.Save && !look.Last ? "; nothing was saved" : "")};
+                  look.Message + (stage.Save && !saved ? "; nothing was saved" : "")};
   }
-  const FoundRegion found = Locate(windows, search, window, stage.Area, stage.At);
+  const FoundRegion found = Locate(windows, search, window, region, stage.At);
   std::optional<LookBeforeAct> kept;
   if (keep_look_before_act && stage.Acts()) {
-    RegionLook now = LookAtRegion(windows, search, system.screen, window, stage.Area);
+    RegionLook now = LookAtRegion(windows, search, system.screen, window, region);
     if (now.Result == RegionLook::Outcome::Seen) {
-      kept = LookBeforeAct{window, stage.Area, std::move(now.Pixels), console.Milliseconds()};
+      kept = LookBeforeAct{window, region, std::move(now.Pixels), console.Milliseconds()};
     }
   }
   if (stage.Click) ClickRegion(windows, search, system.input, found, *stage.Click);
   TypeInput(windows, search, system.input, found, stage.Input);
-  PrintLine(console, stage.Format, found);
+  std::string lines;
+  for (const Region& each : regions) {
+    lines += FormatOutput(stage.Format, Locate(windows, search, window, each, stage.At)) + "\r\n";
+  }
+  PrintText(console, lines);
   return kept;
 }
 
@@ -240,8 +189,10 @@ int Find(const System& system) {
   }
   std::vector<Stage> stages;
   for (std::size_t i = 0; i < options.size(); ++i) {
-    stages.push_back(InStage(options.size(), i,
-                             [&] { return MakeStage(options[i], system.files, system.images); }));
+    const ui::Rect screen = system.screen.ScreenArea();
+    stages.push_back(InStage(options.size(), i, [&] {
+      return MakeStage(options[i], system.files, system.images, {screen.Width(), screen.Height()});
+    }));
   }
   std::optional<LookBeforeAct> before;
   for (std::size_t i = 0; i < stages.size(); ++i) {

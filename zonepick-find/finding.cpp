@@ -80,6 +80,8 @@ FoundRegion Locate(ui::WindowSystem& windows, ui::WindowSearch& search, ui::Wind
   found.ClientOrigin = windows.ClientToScreen(window, {0, 0});
   found.X = found.ClientOrigin.x + region.Left;
   found.Y = found.ClientOrigin.y + region.Top;
+  found.ClientLeft = region.Left;
+  found.ClientTop = region.Top;
   found.Width = region.Width;
   found.Height = region.Height;
   found.Window = window;

@@ -1,4 +1,5 @@
-// Waiting until the region looks as asked: like a picture, changed, or still.
+// Waiting until the region looks as asked: like a picture, changed, or still; or until a picture
+// shows in it, or has gone from it.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +11,20 @@
 #include "ui/screen_pixels.h"
 #include "ui/window_search.h"
 #include "ui/window_system.h"
+#include "zonepick-find/picture_search.h"
+#include "zonepick-find/reference_image.h"
 #include "zonepick-find/region.h"
 
 struct LookRequest {
-  enum class Until { Looks, Changes, Still };
+  enum class Until { Looks, Changes, Still, Found, Gone };
   Until Wait = Until::Looks;
-  ui::Picture Reference;        // Looks: the picture the region is to look like
-  std::string ReferenceName;    // as the script named it, for the message
-  int Tolerance = 0;            // per colour channel, 0 to 255
+  // Looks: the picture the region is to look like; Found and Gone: the one searched for in it.
+  Reference Picture;
+  Likeness Alike;  // the tolerance for every compare; the misses for one with the picture
+  // Found: how many of the places to keep (the first in reading order); Anywhere: the region is
+  // the whole client area, for the message.
+  std::size_t Keep = 2;
+  bool Anywhere = false;
   int StillMs = 0;              // Still: how long
   int WaitMs = 0;               // as the script gave it, for the message
   bool BroughtToFront = false;  // a covered look then needs no hint that --activate would help
@@ -34,6 +41,8 @@ struct LookOutcome {
   std::optional<ui::Picture> Last;
   // When not reached, what the script is told.
   std::string Message;
+  // Found: the places of the look that ended the wait, in the region.
+  SearchResult Search;
 };
 
 // Looks every kLookAgainMs until the look asked for comes or the clock reaches deadline_ms, with

@@ -13,6 +13,9 @@ namespace {
 
 // Longer than a script would wait, and short enough for the clock's milliseconds in 31 bits.
 constexpr int kMaxWaitSeconds = 24 * 60 * 60;
+// More misses than a picture of the largest screen has pixels.
+constexpr long long kMaxMisses = 999999999;
+
 constexpr std::int64_t kMaxWaitMs = std::int64_t{kMaxWaitSeconds} * 1000;
 
 // Seconds as "5" or "0.5": digits, and one point with one to three decimals after it, read
@@ -71,7 +74,8 @@ struct Option {
 void WaitFor(FindOptions& options, FindOptions::Until until) {
   if (options.Wait != FindOptions::Until::Nothing) {
     throw BadCommandLine(
-        "one of --until-looks, --until-changes, --until-still and --until-closed only");
+        "one of --until-looks, --until-changes, --until-still, --until-closed, --find and "
+        "--until-gone only");
   }
   options.Wait = until;
 }
@@ -97,6 +101,8 @@ const std::vector<Option>& Options() {
        "%w %h    the region's width and height\n"
        "%cx %cy  the point clicked on the screen: the region's\n"
        "         centre, or the point --at names\n"
+       "%fx %fy  the region's top-left corner in the window's client\n"
+       "         area, where a search found REF\n"
        "%ox %oy  the window's client area origin on the screen\n"
        "%i       the window's handle, in decimal\n"
        "%p       the window's process id\n"
@@ -193,6 +199,54 @@ const std::vector<Option>& Options() {
        [](FindOptions& o, const Value& v) {
          WaitFor(o, FindOptions::Until::Looks);
          o.Reference = NamedFile("--until-looks", v);
+       }},
+      {"--find", "--find REF, --find=REF", Takes::Value,
+       "search the region for the picture REF (PNG or BMP) and take the place where it is as the "
+       "region; with --wait, until it shows",
+       [](FindOptions& o, const Value& v) {
+         WaitFor(o, FindOptions::Until::Found);
+         o.Reference = NamedFile("--find", v);
+       }},
+      {"--until-gone", "--until-gone REF, --until-gone=REF", Takes::Value,
+       "wait until the picture REF is nowhere in the region",
+       [](FindOptions& o, const Value& v) {
+         WaitFor(o, FindOptions::Until::Gone);
+         o.Reference = NamedFile("--until-gone", v);
+       }},
+      {"--anywhere", nullptr, Takes::Nothing,
+       "with --find or --until-gone: search the whole client area, not the region",
+       [](FindOptions& o, const Value&) { o.Anywhere = true; }},
+      {"--nth", "--nth K", Takes::Value,
+       "with --find: take the K-th place REF is found at, in reading order (top to bottom, "
+       "then left to right)",
+       [](FindOptions& o, const Value& v) {
+         const auto nth = ParseWholeNumber(v.Text.Shown, 1, kMaxPlaces);
+         if (!nth) {
+           throw BadCommandLine("--nth takes a place's number, 1 to " + std::to_string(kMaxPlaces) +
+                                ", not \"" + v.Text.Shown + "\"");
+         }
+         o.Nth = int(*nth);
+       }},
+      {"--all", nullptr, Takes::Nothing,
+       "with --find: print one line for each place REF is found at, at most " +
+           Thousands(kMaxPlaces) + "; no click or typing then",
+       [](FindOptions& o, const Value&) { o.All = true; }},
+      {"--misses", "--misses N, --misses N%", Takes::Value,
+       "in a compare with REF, let N of its pixels (or N percent) differ by more than the "
+       "tolerance",
+       [](FindOptions& o, const Value& v) {
+         const std::string& text = v.Text.Shown;
+         const bool percent = !text.empty() && text.back() == '%';
+         const auto misses = ParseWholeNumber(percent ? text.substr(0, text.size() - 1) : text, 0,
+                                              percent ? 100 : kMaxMisses);
+         if (!misses) {
+           throw BadCommandLine(
+               "--misses takes a number of pixels, or a percent from 0% to 100%, "
+               "such as 20 or 2%, not \"" +
+               text + "\"");
+         }
+         o.Misses = *misses;
+         o.MissesInPercent = percent;
        }},
       {"--until-changes", nullptr, Takes::Nothing,
        "wait until the region differs from its first look, or, after a stage that acted on it, "
@@ -335,7 +389,22 @@ FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments) {
   if (options.File.Exact.empty()) throw BadCommandLine("the region file's name is empty");
   if (options.ToleranceGiven &&
       (options.Wait == FindOptions::Until::Nothing || options.Wait == FindOptions::Until::Closed)) {
-    throw BadCommandLine("--tolerance compares looks: it needs an --until- option");
+    throw BadCommandLine("--tolerance compares looks: it needs an --until- option or --find");
+  }
+  if (options.Misses && !options.Searches() && options.Wait != FindOptions::Until::Looks) {
+    throw BadCommandLine(
+        "--misses compares with a picture: it needs --until-looks, --find or --until-gone");
+  }
+  if (options.Anywhere && !options.Searches()) {
+    throw BadCommandLine("--anywhere is where --find or --until-gone searches: it needs one");
+  }
+  if ((options.Nth > 0 || options.All) && options.Wait != FindOptions::Until::Found) {
+    throw BadCommandLine(std::string(options.All ? "--all" : "--nth") +
+                         " takes a place --find found: it needs --find");
+  }
+  if (options.Nth > 0 && options.All) throw BadCommandLine("one of --nth and --all only");
+  if (options.All && (options.Click || !options.Input.empty())) {
+    throw BadCommandLine("--all prints every place: it cannot click or type into one");
   }
   if (options.Wait == FindOptions::Until::Closed &&
       (options.BringsToFront() || options.SaveImage)) {

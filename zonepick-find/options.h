@@ -28,11 +28,21 @@ struct FindOptions {
   ui::FileName File;
 
   // Pictures of the region: the look waited for, and the file it is saved in.
-  enum class Until { Nothing, Looks, Changes, Still, Closed };
+  enum class Until { Nothing, Looks, Changes, Still, Closed, Found, Gone };
   Until Wait = Until::Nothing;
-  ui::FileName Reference;  // --until-looks
+  ui::FileName Reference;  // --until-looks, --find, --until-gone
   int Tolerance = 0;       // per colour channel, 0 to 255
   bool ToleranceGiven = false;
+  // Pixels of REF that may differ by more than the tolerance: a count, or a percent of those that
+  // count.
+  std::optional<std::int64_t> Misses;
+  bool MissesInPercent = false;
+  // A search: in the whole client area rather than the file's region, which of its places to take
+  // (1 the first; 0: there must be one only), or all of them.
+  bool Anywhere = false;
+  int Nth = 0;
+  bool All = false;
+  bool Searches() const { return Wait == Until::Found || Wait == Until::Gone; }
   int StillMs = 0;  // --until-still
   bool SaveImage = false;
   ui::FileName ImageFile;  // --save-image: BMP when its name ends in ".bmp", PNG otherwise
@@ -53,6 +63,9 @@ class BadCommandLine : public ui::Error {
 
 // arguments[0] is the program. Throws BadCommandLine.
 FindOptions ParseFindOptions(const std::vector<ui::FileName>& arguments);
+
+// The most places --all prints, and the highest --nth.
+constexpr int kMaxPlaces = 1000;
 
 // What parts the stages of one command line.
 constexpr char kThen[] = "--then";

@@ -12,6 +12,8 @@ std::string FormatOutput(const std::string& format, const FoundRegion& found) {
       {"h", std::to_string(found.Height)},
       {"cx", std::to_string(found.PointX())},
       {"cy", std::to_string(found.PointY())},
+      {"fx", std::to_string(found.ClientLeft)},
+      {"fy", std::to_string(found.ClientTop)},
       {"ox", std::to_string(found.ClientOrigin.x)},
       {"oy", std::to_string(found.ClientOrigin.y)},
       {"i", std::to_string(found.Window)},

@@ -15,7 +15,9 @@ struct FoundRegion {
   std::int64_t Y = 0;
   std::int64_t Width = 0;
   std::int64_t Height = 0;
-  ui::Point ClientOrigin;  // the client area's top-left corner on the screen
+  ui::Point ClientOrigin;       // the client area's top-left corner on the screen
+  std::int64_t ClientLeft = 0;  // the region's top-left corner in the client area
+  std::int64_t ClientTop = 0;
   ui::WindowHandle Window = 0;
   ui::ProcessId Process = 0;
   std::string Title;  // as compared with the region file's
@@ -39,6 +41,7 @@ constexpr char kDefaultFormat[] = "%x %y %w %h";
 // The format with each placeholder replaced; throws BadFormat for an unknown one or a lone "%":
 //   %x %y    the region's top-left corner on the screen     %w %h   its width and height
 //   %cx %cy  the point clicked, on the screen              %ox %oy the client area's origin
+//   %fx %fy  the region's corner in the client area
 //   %i       the window's handle, in decimal                %p      its process id
 //   %t       its title as compared with the region file's   %%      a percent sign
 std::string FormatOutput(const std::string& format, const FoundRegion& found);

@@ -1,7 +1,5 @@
 #include "zonepick-find/reference_image.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "zonepick-find/failure.h"
@@ -11,10 +9,14 @@ namespace {
 // More than an uncompressed BMP of an 8K screen.
 constexpr std::size_t kMaxReferenceBytes = std::size_t{256} << 20;
 
+std::string SizeWords(const ui::Size& size) {
+  return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
 }  // namespace
 
-ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
-                          const Region& region) {
+Reference ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
+                        const ReferenceLimit& limit) {
   const std::string named = "\"" + name.Shown + "\"";
   std::string bytes;
   try {
@@ -25,26 +27,34 @@ ui::Picture ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::
   if (bytes.size() > kMaxReferenceBytes) {
     throw Failure{kBadInput, named + " is too large for a picture of the region"};
   }
-  // No picture is wider than a 32-bit side: a region that is takes any.
-  const auto side = [](std::int64_t pixels) {
-    return std::int32_t(std::min<std::int64_t>(pixels, INT32_MAX));
-  };
-  ui::Picture picture;
+  Reference reference;
+  reference.Name = name.Shown;
   ui::Size size;
   try {
-    picture =
-        std::move(images.Decode(bytes, {side(region.Width), side(region.Height)}).Picture.Pixels);
-    size = {picture.Width, picture.Height};
+    ui::DecodedPicture decoded = images.Decode(bytes, limit.Size);
+    reference.Picture = std::move(decoded.Picture);
+    reference.Dpi = decoded.Dpi;
+    size = {reference.Picture.Pixels.Width, reference.Picture.Pixels.Height};
   } catch (const ui::TooLargeImage& error) {
     size = error.PictureSize();
   } catch (const ui::NoImage& error) {
     throw Failure{kBadInput, "cannot compare with " + named + ": " + error.what()};
   }
-  if (size.width != region.Width || size.height != region.Height) {
-    throw Failure{kBadInput, named + " is " + std::to_string(size.width) + " x " +
-                                 std::to_string(size.height) + " pixels, the region " +
-                                 std::to_string(region.Width) + " x " +
-                                 std::to_string(region.Height)};
+  if (limit.Exactly && (size.width != limit.Size.width || size.height != limit.Size.height)) {
+    throw Failure{kBadInput, named + " is " + SizeWords(size) + " pixels, " + limit.Where + " " +
+                                 SizeWords(limit.Size)};
   }
-  return picture;
+  if (size.width > limit.Size.width || size.height > limit.Size.height) {
+    throw Failure{kBadInput, named + " is " + SizeWords(size) + " pixels, larger than " +
+                                 limit.Where + " of " + SizeWords(limit.Size)};
+  }
+  return reference;
+}
+
+void RequireSameDpi(const Reference& reference, std::optional<int> window_dpi) {
+  if (!reference.Dpi || !window_dpi || *reference.Dpi == *window_dpi) return;
+  throw Failure{kBadInput, "\"" + reference.Name + "\" was saved at " +
+                               std::to_string(*reference.Dpi) + " DPI, and the window shows " +
+                               std::to_string(*window_dpi) +
+                               " DPI now: save the picture again at this scale"};
 }

@@ -32,9 +32,12 @@ void SaveRegionImage(ui::WindowSystem& windows, ui::WindowSearch& search, ui::Sc
   const ui::Picture& pixels = look ? *look : now.Pixels;
   std::string bytes;
   try {
-    bytes = images.Encode(
-        pixels, NamesBmp(request.File.Exact) ? ui::ImageFormat::Bmp : ui::ImageFormat::Png,
-        std::nullopt);
+    // By the name the file gets: Windows drops a trailing dot or space of it. The DPI recorded is
+    // the scale its pixels are at, which a search with it checks.
+    bytes = images.Encode(pixels,
+                          NamesBmp(files.NameOnDisk(request.File.Exact)) ? ui::ImageFormat::Bmp
+                                                                         : ui::ImageFormat::Png,
+                          windows.WindowDpi(window));
   } catch (const ui::Error& error) {
     throw Failure{kActionFailed, "cannot save \"" + request.File.Shown + "\": " + error.what()};
   }

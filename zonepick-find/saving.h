@@ -12,7 +12,7 @@
 #include "zonepick-find/region.h"
 
 struct SaveRequest {
-  ui::FileName File;            // BMP when its name ends in ".bmp", PNG otherwise
+  ui::FileName File;            // BMP when the name it gets ends in ".bmp", PNG otherwise
   bool BroughtToFront = false;  // a covered region then needs no hint that --activate would help
 };
 

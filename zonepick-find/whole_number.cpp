@@ -12,3 +12,9 @@ std::optional<long long> ParseWholeNumber(const std::string& text, long long min
   if (value < min) return std::nullopt;
   return value;
 }
+
+std::string Thousands(long long value) {
+  std::string digits = std::to_string(value);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
