@@ -128,7 +128,8 @@ shown_block() {
     docs/user-guide.md
 }
 for example in bat:1:docs/pick-region.bat powershell:1:docs/pick-region.ps1 bat:2:docs/save-button.bat \
-  bat:3:docs/save-as.bat powershell:3:docs/save-as.ps1 \
+  bat:3:docs/moved-button.bat powershell:3:docs/moved-button.ps1 bat:4:docs/save-as.bat \
+  powershell:4:docs/save-as.ps1 \
   powershell:2:docs/save-button.ps1; do
   IFS=: read -r language number file <<<"$example"
   if [ "$(shown_block "$language" "$number")" = "$(tr -d '\r' <"$file")" ]; then
