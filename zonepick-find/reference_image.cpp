@@ -3,6 +3,7 @@
 #include <string>
 
 #include "zonepick-find/failure.h"
+#include "zonepick-find/named_file.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ std::string SizeWords(const ui::Size& size) {
 Reference ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
                         const ReferenceLimit& limit) {
   const std::string named = "\"" + name.Shown + "\"";
-  std::string bytes;
-  try {
-    bytes = files.Read(name.Exact, kMaxReferenceBytes + 1);
-  } catch (const ui::InOutError& error) {
-    throw Failure{kBadInput, "cannot read " + named + ": " + error.Reason()};
-  }
+  const std::string bytes = ReadNamedFile(files, name, named, kMaxReferenceBytes + 1);
   if (bytes.size() > kMaxReferenceBytes) {
     throw Failure{kBadInput, named + " is too large for a picture of the region"};
   }

@@ -4,14 +4,11 @@
 #include <utility>
 
 #include "zonepick-find/failure.h"
+#include "zonepick-find/named_file.h"
 
 common::RegionFile ReadRegion(ui::FileSystem& files, const ui::FileName& name) {
-  std::string text;
-  try {
-    text = files.Read(name.Exact, common::kRegionFileMaxBytes + 1);
-  } catch (const ui::InOutError& error) {
-    throw Failure{kBadInput, "cannot read \"" + name.Shown + "\": " + error.Reason()};
-  }
+  const std::string text =
+      ReadNamedFile(files, name, "\"" + name.Shown + "\"", common::kRegionFileMaxBytes + 1);
   // What an editor or PowerShell may put first; a picker writes the ANSI code page, without one.
   for (const auto& [mark, encoding] : {std::pair<std::string, std::string>{"\xEF\xBB\xBF", "UTF-8"},
                                        {"\xFF\xFE", "UTF-16"},

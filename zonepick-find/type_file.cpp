@@ -5,6 +5,7 @@
 #include "zonepick-find/code_points.h"
 #include "zonepick-find/failure.h"
 #include "zonepick-find/key_names.h"
+#include "zonepick-find/named_file.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 std::vector<InputStep> ReadTypeFile(ui::FileSystem& files, const ui::FileName& name) {
   const std::string named = "--type-file \"" + name.Shown + "\"";
-  std::string bytes;
-  try {
-    bytes = files.Read(name.Exact, kMaxTypeFileBytes + 1);
-  } catch (const ui::InOutError& error) {
-    throw Failure{kBadInput, "cannot read " + named + ": " + error.Reason()};
-  }
+  const std::string bytes = ReadNamedFile(files, name, named, kMaxTypeFileBytes + 1);
   if (bytes.size() > kMaxTypeFileBytes) {
     throw Failure{kBadInput, named + " is larger than 1 MB"};
   }
