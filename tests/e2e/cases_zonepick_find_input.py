@@ -11,11 +11,6 @@ from tests.harness.target import Target
 REGION = (31, 41, 101, 63)
 
 
-def expect_received(case, target, expected):
-    got = target.received()
-    if got != expected:
-        case.fail(f"the window '{target.title}' received {got}, expected {expected}")
-
 
 def clicks_the_point(case):
     """--at in pixels and in percent of the region's size, rounded down, clicks that pixel and
@@ -30,10 +25,10 @@ def clicks_the_point(case):
         find.run("--click", "--at", at, "--format", "%cx %cy", region).expect(
             0, find.line(client.left + REGION[0] + x, client.top + REGION[1] + y))
     clicked = [f"left {REGION[0] + x} {REGION[1] + y}" for _, x, y in points]
-    expect_received(case, target, clicked)
+    target.expect_received(clicked)
     find.run("--click", "--at", "101,0", region).expect(4, err=find.outside("101,0", 101, 0, 101, 63))
     find.run("--click", "--at", "0,100%", region).expect(4, err=find.outside("0,100%", 0, 63, 101, 63))
-    expect_received(case, target, clicked)
+    target.expect_received(clicked)
 
 
 def types_characters_and_keys(case):
@@ -46,7 +41,7 @@ def types_characters_and_keys(case):
     client = target.client()
     find.run("--click", "--at", "2,3", "--type", "é\u03b1\u20ac\U0001F600", "--key", "enter", "--key", "ctrl+a",
              region).expect(0, find.line(client.left + REGION[0], client.top + REGION[1], *REGION[2:]))
-    expect_received(case, target, [f"left {REGION[0] + 2} {REGION[1] + 3}", "char 00E9", "char 03B1", "char 20AC",
+    target.expect_received([f"left {REGION[0] + 2} {REGION[1] + 3}", "char 00E9", "char 03B1", "char 20AC",
                                    "char D83D", "char DE00", "key 0D -", "char 000D", "key 41 ctrl", "char 0001"])
 
 
@@ -58,7 +53,7 @@ def stops_when_another_window_takes_the_front(case):
     region = find.write_region_file(REGION)
     find.run("--type", "abcdef", "--key", "enter", region).expect(
         5, err=find.typing_stopped(3, 0, Target.FRONT_TITLE))
-    expect_received(case, target, ["char 0061", "char 0062", "char 0063"])
+    target.expect_received(["char 0061", "char 0062", "char 0063"])
 
 
 CASES = [

@@ -12,11 +12,6 @@ from tests.harness.target import Target
 REGION = (20, 20, 80, 60)
 
 
-def expect_received(case, target, expected):
-    got = target.received()
-    if got != expected:
-        case.fail(f"the window '{target.title}' received {got}, expected {expected}")
-
 
 def sees_a_change_at_once(case):
     """--click, then --then --until-changes on the same region: the change the click made at once is
@@ -28,7 +23,7 @@ def sees_a_change_at_once(case):
     client = target.client()
     line = find.line(client.left + REGION[0], client.top + REGION[1], *REGION[2:])
     find.run("--click", region, "--then", "--wait", "3", "--until-changes", region).expect(0, line * 2)
-    expect_received(case, target, [f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
+    target.expect_received([f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
     target.close()
     case.probe.wait_gone("the first test window", target.window)
 
@@ -36,7 +31,7 @@ def sees_a_change_at_once(case):
     find.run("--click", region).expect(0, line)
     find.run("--wait", "1", "--until-changes", region).expect(6, err=find.error(
         "the region did not come to look as asked: it did not change (waited 1000 ms)"))
-    expect_received(case, again, [f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
+    again.expect_received([f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
 
 
 def waits_until_the_window_it_closed_has_gone(case):
@@ -52,7 +47,7 @@ def waits_until_the_window_it_closed_has_gone(case):
     if run.out not in (line * 2, line + b"\r\n"):
         case.fail(f"the run printed {run.out!r}, expected two lines of {line!r}")
     run.expect(0, run.out)
-    expect_received(case, target, ["key 73 alt"])
+    target.expect_received(["key 73 alt"])
     case.probe.wait_gone("the test window", target.window)
 
 
@@ -68,7 +63,7 @@ def types_a_file_outside_every_code_page(case):
     client = target.client()
     find.run("--type-file", case.windows_path(text), region).expect(
         0, find.line(client.left + REGION[0], client.top + REGION[1], *REGION[2:]))
-    expect_received(case, target, ["char 03A9", "char 2014", "char 20AC", "char D83D", "char DE00",
+    target.expect_received(["char 03A9", "char 2014", "char 20AC", "char D83D", "char DE00",
                                    "key 0D -", "char 000D", "char 0078"])
 
 
@@ -84,7 +79,7 @@ def names_the_stage_that_failed(case):
     find.run("--click", region, "--then", "--wait", "0.5", missing).expect(
         2, find.line(client.left + REGION[0], client.top + REGION[1], *REGION[2:]),
         err=find.error(b'stage 2: no window matches "' + identity + b'" (waited 500 ms)'))
-    expect_received(case, target, [f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
+    target.expect_received([f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"])
 
 
 CASES = [

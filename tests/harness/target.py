@@ -121,6 +121,12 @@ class Target:
         return [(button, int(x), int(y)) for button, x, y in
                 (line.split() for line in self.received() if line.split()[0] in CLICKS)]
 
+    def expect_received(self, expected):
+        """Fails the case unless the window wrote down exactly EXPECTED (received()'s lines)."""
+        got = self.received()
+        if got != expected:
+            self.case.fail(f"the window '{self.title}' received {got}, expected {expected}")
+
     def received(self):
         """Every line it wrote down so far, in the order its input arrived: a click as "left X Y"
         (clicks()); a character as "char XXXX", one UTF-16 unit in hex; a key other than a modifier as
