@@ -37,12 +37,15 @@ std::string WindowSystem::StoredWindowText(ui::WindowHandle window, int buffer_s
   return Fit(target.StoredTitle.value_or(target.Title), buffer_size);
 }
 
+// A window that is gone has no place: the system answers with nothing, as for no window.
 ui::Rect WindowSystem::ClientRect(ui::WindowHandle window) {
+  if (!state_.Open(state_.Window(window))) return {};
   const ui::Rect& client = state_.Window(window).Client;
   return {0, 0, client.Width(), client.Height()};
 }
 
 ui::Point WindowSystem::ClientToScreen(ui::WindowHandle window, ui::Point point) {
+  if (!state_.Open(state_.Window(window))) return point;
   const ui::Rect& client = state_.Window(window).Client;
   return {point.x + client.left, point.y + client.top};
 }
