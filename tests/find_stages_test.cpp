@@ -180,6 +180,12 @@ TEST(FindUntilClosed, AKeyThatClosesTheWindowThenTheWaitUntilItHasGone) {
   EXPECT_EQ(run.Run(), kFound);
   EXPECT_EQ(run.desktop.Now(), 200);
   EXPECT_EQ(run.console->out, "110 60 10 5\r\n110 60 10 5\r\n");
+
+  // Gone at once: the first line is still where the region was, the second empty.
+  StageRun at_once({"--key", "alt+f4", kFile, "--then", "--wait", "2", "--until-closed", kFile});
+  at_once.State().after_typed = [&] { at_once.State().Window(at_once.target).ClosesAt = 0; };
+  EXPECT_EQ(at_once.Run(), kFound);
+  EXPECT_EQ(at_once.console->out, "110 60 10 5\r\n\r\n");
 }
 
 TEST(FindUntilClosed, NothingCanBeDoneToAWindowThatGoes) {
