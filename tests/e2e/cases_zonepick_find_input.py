@@ -56,8 +56,32 @@ def stops_when_another_window_takes_the_front(case):
     target.expect_received(["char 0061", "char 0062", "char 0063"])
 
 
+def types_nothing_into_what_a_click_opened(case):
+    """A click that opens a window of the program's own is handled before anything is typed: a
+    window in front of its own, then nothing typed (exit 5, that window named, and it received
+    nothing); a dialog that holds the window, then nothing typed either (exit 5, the dialog
+    named)."""
+    target = Target(case, record_clicks=True, also=["front-on-click"])
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    middle = f"left {REGION[0] + REGION[2] // 2} {REGION[1] + REGION[3] // 2}"
+    find.run("--click", "--type", "abc", region).expect(5, err=find.typing_stopped(0, 0, Target.FRONT_TITLE))
+    target.expect_received([middle])
+    target.close()
+    case.probe.wait_gone("the first test window", target.window)
+
+    width, height = Target.BUTTON_SIZE
+    button = (REGION[0], REGION[1])
+    dialog = Target(case, record_clicks=True, also=["save-dialog", ("button-at", "%d,%d" % button)])
+    on_button = find.write_region_file((button[0], button[1], width, height))
+    find.run("--click", "--type", "abc", on_button).expect(
+        5, err=find.waiting_for_box(Target.DIALOG_TITLE))
+    dialog.expect_received([f"left {button[0] + width // 2} {button[1] + height // 2}"])
+
+
 CASES = [
     ("zonepick-find-at-clicks-the-point", clicks_the_point),
     ("zonepick-find-types-characters-and-keys", types_characters_and_keys),
     ("zonepick-find-typing-stops-when-another-window-takes-the-front", stops_when_another_window_takes_the_front),
+    ("zonepick-find-types-nothing-into-what-a-click-opened", types_nothing_into_what_a_click_opened),
 ]
