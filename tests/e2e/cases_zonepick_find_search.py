@@ -53,12 +53,13 @@ def moved_button(case):
     choose = random.Random(seed)
     width, height = Target.BUTTON_SIZE
     client_width, client_height = Target.PLACE[2:]
-    places = [(choose.randrange(client_width - width + 1), choose.randrange(client_height - height + 1))]
-    while len(places) < 2:
-        place = (choose.randrange(client_width - width + 1), choose.randrange(client_height - height + 1))
-        if place != places[0]:
-            places.append(place)
-    first, moved = places
+
+    def anywhere():
+        return choose.randrange(client_width - width + 1), choose.randrange(client_height - height + 1)
+
+    first, moved = anywhere(), anywhere()
+    while moved == first:
+        moved = anywhere()
     case.say(f"ZP_E2E_SEED={seed}: the button at {first}, then at {moved}")
 
     target = Target(case, record_clicks=True, also=[button_at(first)])
