@@ -141,7 +141,13 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
     throw Failure{kLookNotReached,
                   look.Message + (stage.Save && !saved ? "; nothing was saved" : "")};
   }
-  const FoundRegion found = Locate(windows, search, window, region, stage.At);
+  // Each place as the act finds it: a key or a click may close the window, whose place cannot be
+  // read after it.
+  std::vector<FoundRegion> places;
+  for (const Region& each : regions) {
+    places.push_back(Locate(windows, search, window, each, stage.At));
+  }
+  const FoundRegion& found = places.front();
   std::optional<LookBeforeAct> kept;
   if (keep_look_before_act && stage.Acts()) {
     RegionLook now = LookAtRegion(windows, search, system.screen, window, region);
@@ -152,9 +158,7 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
   if (stage.Click) ClickRegion(windows, search, system.input, found, *stage.Click);
   TypeInput(windows, search, system.input, found, stage.Input);
   std::string lines;
-  for (const Region& each : regions) {
-    lines += FormatOutput(stage.Format, Locate(windows, search, window, each, stage.At)) + "\r\n";
-  }
+  for (const FoundRegion& place : places) lines += FormatOutput(stage.Format, place) + "\r\n";
   PrintText(console, lines);
   return kept;
 }
