@@ -212,8 +212,10 @@ def saves_as_in_one_call(case):
         ["dialog saved"]
     if target.received() != expected:
         case.fail(f"the window received {target.received()}, expected {expected}")
-    if case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark) is not None:
-        case.fail("the Save As dialog is still open")
+    # The window watcher may not have looked again since the dialog closed: it must see it go soon.
+    dialog = case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark)
+    if dialog is not None:
+        case.probe.wait_gone("the Save As dialog", dialog, seconds=5)
 
 
 CASES = [
