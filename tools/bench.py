@@ -8,8 +8,8 @@ floor take turns (A B A B), so a machine that slows down weighs on both.
   tools/bench.py --quick   1 run of everything at small sizes: only that every benchmark still runs
   --runs N                 runs of each figure
   --only REGEX             only the benchmarks whose names match, and their rows: band,
-                           capture-WxH, look, refuse, startup, find, type, stages, memory,
-                           size, search
+                           capture-WxH, look, find-anywhere, refuse, startup, find, type,
+                           stages, memory, size, search
   --no-build               use what is built (tools/test.sh has just built it; a full run also
                            needs build/shipped-win32, the programs as the release builds them)
 
@@ -121,11 +121,12 @@ class Bench:
     def program(self, case, name):
         return case.program(f"bench/win32/{name}.exe")
 
-    def open_target(self, case, size):
+    def open_target(self, case, size, also=()):
         """The target every capture copies: e2e_target.exe of that size with its client area at the
-        screen's top-left corner (the frame of a target as large as the screen lies off it)."""
+        screen's top-left corner (the frame of a target as large as the screen lies off it), and
+        the options ALSO of Target."""
         width, height = map(int, size.split("x"))
-        return Target(case, place=(0, 0, width, height))
+        return Target(case, place=(0, 0, width, height), also=also)
 
     def band(self, case):
         """The tools' picker form against band_floor.exe, at each size in turn."""
@@ -159,6 +160,29 @@ class Bench:
             for step in ("look", "save"):
                 for role, name in [("tool", "look_bench"), ("floor", "look_floor")]:
                     self.measure(case, f"look/{step}", role, self.program(case, name), step, self.repetitions)
+
+    def find_anywhere(self, case):
+        """zonepick-find --find REF --anywhere on a target of the look's size with its button far
+        along the reading order, REF the button as --save-image keeps it: the whole run in one
+        process (look_bench.exe find) and the real program from its start to its line, each against
+        one look of the same area (look_floor.exe look)."""
+        width, height = map(int, self.look_size.split("x"))
+        button = (width * 3 // 4, height * 5 // 6)
+        self.open_target(case, self.look_size, [("button-at", "%d,%d" % button)]).click(10, 10)
+        finder = driver(case, "zonepick-find")
+        ref = windows_path(os.path.join(case.dir, "button.png"))
+        region = finder.write_region_file((*button, *Target.BUTTON_SIZE))
+        # The target's client area is the screen's corner: the button's place is the line.
+        found = finder.line(*button, *Target.BUTTON_SIZE)
+        finder.run("--save-image", ref, region).expect(0, found)
+        search = ["--find", ref, "--anywhere", region]
+        finder.run(*search).expect(0, found)
+        for _ in range(self.runs):
+            self.measure(case, "find-anywhere", "tool", self.program(case, "look_bench"), "find", self.repetitions,
+                         *search)
+            self.measure(case, "find-anywhere", "process", self.program(case, "output_timer"), self.repetitions,
+                         windows_path(finder.exe), *search)
+            self.measure(case, "find-anywhere", "floor", self.program(case, "look_floor"), "look", self.repetitions)
 
     def refuse(self, case):
         """A PNG of HUGE_PICTURE x HUGE_PICTURE pixels read and refused as larger than the screen
@@ -322,6 +346,13 @@ class Bench:
                 self.capture_rows(size)
         if "look" in self.ran:
             self.look_rows()
+        if "find-anywhere" in self.ran:
+            what = f"zonepick-find --find REF --anywhere of a {self.look_size} window"
+            look = "(floor: one screen copy and memcmp)"
+            self.row(f"{what}: the run without starting a process {look}", "ms", "find-anywhere/find_ms/tool",
+                     "find-anywhere/look_ms/floor", "ratio<=1.3")
+            self.row(f"{what}: from its start to its line {look}", "ms", "find-anywhere/output_ms/process",
+                     "find-anywhere/look_ms/floor", "ratio<=1.3")
         if "refuse" in self.ran:
             self.row(f"a {HUGE_PICTURE}x{HUGE_PICTURE} PNG refused as larger than the screen: memory held "
                      "(floor: its bytes alone)", "MB", "refuse/refuse_mb/tool", "refuse/refuse_mb/floor", "figure<8")
@@ -444,7 +475,8 @@ def main():
               flush=True)
         benchmarks = ([("band", bench.band)] +
                       [(f"capture-{size}", bench.capture, size) for size in bench.capture_sizes] +
-                      [("look", bench.look), ("refuse", bench.refuse), ("startup", bench.startup),
+                      [("look", bench.look), ("find-anywhere", bench.find_anywhere), ("refuse", bench.refuse),
+                       ("startup", bench.startup),
                        ("find", bench.find), ("type", bench.typing), ("stages", bench.stages),
                        ("memory", bench.memory), ("size", bench.size),
                        ("search", bench.search)])

@@ -141,10 +141,12 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
     throw Failure{kLookNotReached,
                   look.Message + (stage.Save && !saved ? "; nothing was saved" : "")};
   }
-  // Where the region is, as the window stands before the act, which may move or close it.
+  // Each place as the act finds it: a key or a click may close the window, whose place cannot be
+  // read after it.
   std::vector<FoundRegion> places;
-  for (const Region& each : regions)
+  for (const Region& each : regions) {
     places.push_back(Locate(windows, search, window, each, stage.At));
+  }
   const FoundRegion& found = places.front();
   std::optional<LookBeforeAct> kept;
   if (keep_look_before_act && stage.Acts()) {

@@ -1,4 +1,5 @@
 // look_bench.exe look|save [REPETITIONS]
+// look_bench.exe find REPETITIONS ARGUMENTS...
 //
 // zonepick-find's steps on the whole client area of the foreground window, e2e_target.exe, through
 // the real component layer:
@@ -7,16 +8,23 @@
 //         row is compared
 //   save  --save-image: a look, the PNG through the imaging component, and the file written all
 //         or nothing, into the system's folder for temporary files
-// Prints look_ms or save_ms, the median of REPETITIONS (default 5) after one not counted.
+//   find  the whole run of zonepick-find with ARGUMENTS (--find REF --anywhere FILE, say) in this
+//         process, its system parts made anew each time as its entry point makes them: all the
+//         program does but start a process; its line is dropped, and a run that ends with
+//         another code than 0 fails the benchmark
+// Prints look_ms, save_ms or find_ms, the median of REPETITIONS (default 5) after one not counted.
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "bench/win32/bench_target.h"
 #include "bench/win32/figures.h"
+#include "ui/win32/console.h"
+#include "ui/win32/console_system.h"
 #include "ui/win32/file_system.h"
 #include "ui/win32/imaging.h"
 #include "ui/win32/screen_pixels.h"
+#include "ui/win32/text.h"
 #include "ui/win32/window_search.h"
 #include "ui/win32/window_system.h"
 #include "zonepick-find/failure.h"
@@ -30,6 +38,20 @@ std::string TemporaryPng() {
   char folder[MAX_PATH + 1] = {};
   if (!::GetTempPathA(sizeof folder, folder)) bench::Fail("no folder for temporary files");
   return std::string(folder) + "look_bench.png";
+}
+
+// The run's console with the run's own command line; its line is dropped, not printed among the
+// figures.
+class QuietConsole : public win32::Console {
+ public:
+  using win32::Console::Console;
+  bool WriteOut(const std::string&) override { return true; }
+};
+
+// One run of zonepick-find, the program's own, as its entry point makes it; the exit code.
+int RunFindOnce(const std::wstring& command_line) {
+  QuietConsole console(command_line.c_str());
+  return win32::ConsoleSystem().Run(console);
 }
 
 }  // namespace
@@ -78,8 +100,18 @@ int main(int argc, char** argv) {
       };
       bench::PrintFigure("save_ms", bench::MedianMilliseconds(repetitions, save, check));
       files.Remove(name);
+    } else if (std::strcmp(step, "find") == 0 && argc > 3) {
+      const std::wstring command_line =
+          win32::FromAnsi("zonepick-find " + bench::QuotedCommandLine(argc, argv, 3));
+      const auto find = [&] { return RunFindOnce(command_line); };
+      const auto check = [](int code) {
+        if (code != kFound) bench::Fail("zonepick-find did not end with 0");
+      };
+      bench::PrintFigure("find_ms", bench::MedianMilliseconds(repetitions, find, check));
     } else {
-      bench::Fail("usage: look_bench.exe look|save [REPETITIONS]");
+      bench::Fail(
+          "usage: look_bench.exe look|save [REPETITIONS], look_bench.exe find REPETITIONS "
+          "ARGUMENTS...");
     }
   } catch (const Failure& failure) {
     bench::Fail(failure.message.c_str());

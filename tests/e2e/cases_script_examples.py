@@ -61,6 +61,14 @@ def expect_last_line(case, line):
         case.fail(f"the example's last line is {last}, expected {line!r}")
 
 
+def pick(case, tool, corner, size):
+    """The person's selection of SIZE from CORNER of the picture, the box that confirms it answered,
+    and the finish."""
+    tool.select(corner, (corner[0] + size[0], corner[1] + size[1]))
+    case.answer(tool.next_box())
+    tool.finish()
+
+
 def expect_clicks(case, target, since, expected):
     clicked = target.clicks()[since:]
     if clicked != expected:
@@ -166,21 +174,16 @@ def saves_with_the_button(case):
     tool.grab()
     # What the window received during the grab comes before the example's input.
     picked = len(target.received())
-    width, height = Target.BUTTON_SIZE
-    tool.select(button, (button[0] + width, button[1] + height))
-    case.answer(tool.next_box())
-    tool.finish()
+    pick(case, tool, button, Target.BUTTON_SIZE)
     tool.wait_destroyed()
     # The example clicked the button: its dialog is open for the person's second pick.
     dialog = driver(case, "zonepick")
     dialog.await_form()
     shown = case.probe.wait_shown("the Save As dialog", Target.DIALOG_CLASS, since=case.mark)
     dialog.grab(lambda _case: case.display.click(*shown.client.at(100, 50)))
-    left, top, field_width, field_height = Target.DIALOG_FIELD
-    dialog.select((left, top), (left + field_width, top + field_height))
-    case.answer(dialog.next_box())
-    dialog.finish()
+    pick(case, dialog, Target.DIALOG_FIELD[:2], Target.DIALOG_FIELD[2:])
     case.expect_exit(example, 0)
+    width, height = Target.BUTTON_SIZE
     middle = (button[0] + width // 2, button[1] + height // 2)
     client = target.client()
     expect_output(case, f"Clicked the Save button at {client.left + middle[0]}, {client.top + middle[1]}, "
@@ -209,8 +212,10 @@ def saves_as_in_one_call(case):
         ["dialog saved"]
     if target.received() != expected:
         case.fail(f"the window received {target.received()}, expected {expected}")
-    if case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark) is not None:
-        case.fail("the Save As dialog is still open")
+    # The window watcher may not have looked again since the dialog closed: it must see it go soon.
+    dialog = case.probe.find(Target.DIALOG_CLASS, Target.DIALOG_TITLE, since=case.mark)
+    if dialog is not None:
+        case.probe.wait_gone("the Save As dialog", dialog, seconds=5)
 
 
 CASES = [

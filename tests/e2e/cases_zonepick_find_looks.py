@@ -5,10 +5,10 @@ last look saved; a covered region that is not saved. The pictures it writes are 
 pixel by pixel, and compared with the colours the test window paints."""
 
 import os
-import struct
 
 from tests.harness.deadline import Stopwatch
 from tests.harness.drivers import driver
+from tests.harness.pictures import Bmp
 from tests.harness.target import Target
 
 # Inside the top-left quadrant, the one that changes; odd sizes, so a row of the BMP has padding.
@@ -24,20 +24,13 @@ def found_line(find, target):
 def bmp_colours(case, path):
     """The set of colours (RRGGBB) of a 24-bit BMP file's pixels; the case fails on any other file,
     or on one of another size than the region."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:2] != b"BM":
-        case.fail(f"{path} is no BMP file: {data[:16]!r}")
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    if (width, abs(height), bits) != (REGION[2], REGION[3], 24):
-        case.fail(f"{path} holds {width} x {height} pixels of {bits} bits, not the region's")
-    stride = (width * 3 + 3) & ~3
-    colours = set()
-    for row in range(abs(height)):
-        line = data[offset + row * stride:offset + row * stride + width * 3]
-        colours.update(f"{line[i + 2]:02X}{line[i + 1]:02X}{line[i]:02X}" for i in range(0, len(line), 3))
-    return colours
+    try:
+        picture = Bmp.read(path)
+    except ValueError as error:
+        case.fail(str(error))
+    if (picture.width, picture.height) != REGION[2:]:
+        case.fail(f"{path} holds {picture.width} x {picture.height} pixels, not the region's")
+    return picture.colours()
 
 
 def expect_colour(case, path, colour):

@@ -33,15 +33,17 @@
 // --turns-on-click turns the top-left quadrant magenta at once when the window is clicked, and back
 // at the next click, as a program whose face changes the moment it is clicked; --front-on-click
 // opens the window of its own in front at the click instead. --save-dialog makes ctrl+s and a left
-// click on the button of
-// --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog, owned by the window,
-// which it disables meanwhile, with a white name field at (10, 10) of its client area, 200 x 24),
-// which takes the characters typed and closes at enter or esc: the file gets "dialog char XXXX" for
-// each and "dialog saved" (enter) or "dialog cancelled" (esc) at the end.
+// click on a button of --button-at open a dialog of its own, "Save As" (class ZonepickE2EDialog,
+// owned by the window, which it disables meanwhile, with a white name field at (10, 10) of its
+// client area, 200 x 24), which takes the characters typed and closes at enter or esc: the file
+// gets "dialog char XXXX" for each and "dialog saved" (enter) or "dialog cancelled" (esc) at the
+// end.
 // --button-at X,Y draws a button (60 x 24: a black frame, grey inside, three black bars) with its
 // top-left corner at (X, Y) of the client area, the one thing of its look in the window; a test
-// starts it at another place each time. --loading-for MS shows a "loading" mark (40 x 12, black and
-// white squares of 4 pixels) at (10, 10) for MS ms after the start, then the quadrant again.
+// starts it at another place each time. Given again, it draws one more button of the same look, as
+// a window that shows one picture at several places. --loading-for MS shows a "loading" mark (40 x
+// 12, black and white squares of 4 pixels) at (10, 10) for MS ms after the start, then the
+// quadrant again.
 // --paint-after MS shows the window, then keeps its thread busy for MS ms before it paints at all,
 // as a program slow to draw its first look. --round gives the window the shape of the ellipse in
 // its outer rectangle, with nothing of it outside that shape.
@@ -73,8 +75,9 @@ int characters = 0;
 bool turns_on_click = false;
 bool front_on_click = false;
 bool save_dialog = false;
-bool has_button = false;
-POINT button_at = {0, 0};
+constexpr int kButtonWidth = 60;
+constexpr int kButtonHeight = 24;
+std::vector<POINT> buttons;  // their top-left corners
 DWORD loading_for_ms = 0;
 bool loading = false;
 constexpr UINT_PTR kLoadingTimer = 2;
@@ -143,11 +146,11 @@ void PaintQuadrants(HWND window) {
   FillSolid(dc, mid_x, 0, client.right, mid_y, kTopRight);
   FillSolid(dc, 0, mid_y, mid_x, client.bottom, kBottomLeft);
   FillSolid(dc, mid_x, mid_y, client.right, client.bottom, kBottomRight);
-  if (has_button) {
-    const int x = button_at.x;
-    const int y = button_at.y;
-    FillSolid(dc, x, y, x + 60, y + 24, RGB(0, 0, 0));
-    FillSolid(dc, x + 2, y + 2, x + 58, y + 22, RGB(192, 192, 192));
+  for (const POINT& button : buttons) {
+    const int x = button.x;
+    const int y = button.y;
+    FillSolid(dc, x, y, x + kButtonWidth, y + kButtonHeight, RGB(0, 0, 0));
+    FillSolid(dc, x + 2, y + 2, x + kButtonWidth - 2, y + kButtonHeight - 2, RGB(192, 192, 192));
     for (int bar = 0; bar < 3; ++bar) {
       FillSolid(dc, x + 14 + bar * 12, y + 7, x + 20 + bar * 12, y + 17, RGB(0, 0, 0));
     }
@@ -222,8 +225,13 @@ bool RecordKeyboard(const char* prefix, UINT message, WPARAM w_param) {
 bool OnButton(LPARAM l_param) {
   const int x = short(LOWORD(l_param));
   const int y = short(HIWORD(l_param));
-  return has_button && x >= button_at.x && x < button_at.x + 60 && y >= button_at.y &&
-         y < button_at.y + 24;
+  for (const POINT& button : buttons) {
+    if (x >= button.x && x < button.x + kButtonWidth && y >= button.y &&
+        y < button.y + kButtonHeight) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // --- The Save As dialog of --save-dialog
@@ -420,10 +428,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     } else if (arguments.size() > 1 && arguments[0] == L"--front-after") {
       front_after = int(std::wcstol(arguments[1].c_str(), nullptr, 10));
     } else if (arguments.size() > 1 && arguments[0] == L"--button-at") {
-      has_button = true;
       wchar_t* comma = nullptr;
-      button_at.x = std::wcstol(arguments[1].c_str(), &comma, 10);
-      button_at.y = *comma == L',' ? std::wcstol(comma + 1, nullptr, 10) : 0;
+      POINT button;
+      button.x = std::wcstol(arguments[1].c_str(), &comma, 10);
+      button.y = *comma == L',' ? std::wcstol(comma + 1, nullptr, 10) : 0;
+      buttons.push_back(button);
     } else if (arguments.size() > 1 && arguments[0] == L"--loading-for") {
       loading_for_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
       loading = true;

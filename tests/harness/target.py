@@ -40,6 +40,8 @@ class Target:
     QUADRANTS = {(20, 20): "0000FF", (300, 20): "00FF00", (20, 220): "FFFF00", (300, 220): "00FFFF"}
     TURNED = "FF00FF"
     BUTTON_SIZE = (60, 24)
+    # The "loading" mark of ("loading-for", MS): its left, top, width and height in the client area.
+    LOADING = (10, 10, 40, 12)
     DIALOG_CLASS = "ZonepickE2EDialog"
     DIALOG_TITLE = "Save As"
     DIALOG_FIELD = (10, 10, 200, 24)
@@ -79,6 +81,21 @@ class Target:
     @classmethod
     def dialog_identity(cls):
         return f"{cls.EXECUTABLE}|{cls.DIALOG_CLASS}|{cls.DIALOG_TITLE}".encode("cp1252")
+
+    @staticmethod
+    def button_colour(x, y):
+        """Pixel (x, y) of a button of ("button-at", ...), from its top-left corner: a black frame
+        two pixels wide, grey inside, and three black bars 6 x 10, 12 pixels apart."""
+        width, height = Target.BUTTON_SIZE
+        frame = x < 2 or y < 2 or x >= width - 2 or y >= height - 2
+        bar = 7 <= y < 17 and 14 <= x < 44 and (x - 14) % 12 < 6
+        return "000000" if frame or bar else "C0C0C0"
+
+    @staticmethod
+    def loading_colour(x, y):
+        """Pixel (x, y) of the loading mark, from its top-left corner: squares of 4 pixels, black
+        in its corner."""
+        return "FFFFFF" if (x // 4 + y // 4) % 2 else "000000"
 
     def now(self):
         now = self.case.probe.now(self.window)

@@ -11,6 +11,7 @@ zonepick-find printed and the clicks the test windows received), and passes only
 it expected. Every text is kept escaped (escape), with the scratch folder's Windows path as
 <dir>."""
 
+import hashlib
 import os
 import re
 import stat
@@ -36,6 +37,10 @@ REGION_SHOWN = "<dir>\\\\region.txt"
 BUTTON_WORDS = {OK: "OK", CANCEL: "Cancel"}
 # A temporary file a killed save may leave beside the file it was writing.
 KILLED_TEMPORARY = re.compile(r"~zonepick-[0-9a-f]{8}\.tmp")
+# A file larger than SHOWN_BYTES is shown as its size, the start of its SHA-256, which tells any
+# change, and its first HEAD_BYTES: a picture's header says what it is.
+SHOWN_BYTES = 256
+HEAD_BYTES = 64
 
 
 class Row:
@@ -62,6 +67,14 @@ def escape(data, folder=None):
     text = "".join(special.get(byte) or (chr(byte) if 0x20 <= byte <= 0x7E else f"\\x{byte:02x}")
                    for byte in data)
     return re.sub(r"(([^\\])\2{9,})", lambda run: f"{run.group(2)}{{{len(run.group(1))}}}", text)
+
+
+def file_text(data):
+    """A file's bytes as the table shows them."""
+    if len(data) <= SHOWN_BYTES:
+        return escape(data)
+    digest = hashlib.sha256(data).hexdigest()[:16]
+    return f"({len(data):,} bytes, SHA-256 {digest}...) {escape(data[:HEAD_BYTES])}..."
 
 
 def matches(text, pattern):
@@ -143,9 +156,9 @@ class Cell:
         if self.written is None:
             return "(no file named)"
         if isinstance(setup, bytes):
-            return escape(setup)
+            return file_text(setup)
         if setup in ("previous", "readonly", "held"):
-            return escape(self.previous_bytes())
+            return file_text(self.previous_bytes())
         return "(a folder)" if setup == "folder" else "(none)"
 
     def shown(self, name):
@@ -176,7 +189,7 @@ class Cell:
         if not os.path.exists(self.written):
             return "(none)"
         with open(self.written, "rb") as f:
-            return escape(f.read())
+            return file_text(f.read())
 
     def leftovers(self):
         """Every name in the scratch folder besides the written file and the folders that hold it;

@@ -3,9 +3,8 @@ the region's, a picture that cannot be saved, the window closing while the regio
 --wait 0 with each way of waiting. The region file lies beside the case's logs, so the cell's file
 is the picture the row is about."""
 
-import struct
-
 from tests.harness.deadline import Failure, quiet_for
+from tests.harness.pictures import Bmp
 from tests.harness.target import Target
 
 from cell import FIND_REGION, FINDERS, TARGET_TITLE, Row
@@ -17,20 +16,19 @@ def region_beside_logs(cell):
                                        path=cell.case.log("region-file"))
 
 
-def bmp(width, height):
-    """A 24-bit BMP file of one colour, written as any program writes one."""
-    stride = (width * 3 + 3) & ~3
-    pixels = (b"\xff\x00\x00" * width + b"\x00" * (stride - width * 3)) * height
-    return (b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
-            + struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0) + pixels)
+def bmp(width, height, dpi=72):
+    """A BMP file of one colour, blue, written as any program writes one: at 72 DPI by default."""
+    return Bmp(width, height, lambda x, y: "0000FF").bytes(dpi)
 
 
-def reference(cell, setup, error):
-    """--until-looks with a REF in the state SETUP: exit code 4 before any wait, the REF as it was."""
-    cell.use_file(cell.in_dir("ref.png"), setup)
+def reference(cell, setup, error, options=("--wait", "5", "--until-looks"), name="ref.png"):
+    """OPTIONS, by default a wait with --until-looks, before a REF, NAME in the state SETUP: exit
+    code 4 before any look or click, ERROR(REF) on standard error, the REF as it was."""
+    ref = cell.in_dir(name)
+    cell.use_file(ref, setup)
     cell.open_target()
-    cell.run_find("--wait", "5", "--until-looks", cell.in_dir("ref.png"), region_beside_logs(cell))
-    cell.expect_refused(setup, 4, cell.tool.error(error(cell.in_dir("ref.png"))))
+    cell.run_find(*options, ref, region_beside_logs(cell))
+    cell.expect_refused(setup, 4, cell.tool.error(error(ref)))
 
 
 def save_refused(cell, name, setup, reason):

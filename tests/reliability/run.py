@@ -41,6 +41,7 @@ import rows_ending  # noqa: E402
 import rows_faults  # noqa: E402
 import rows_find_looks  # noqa: E402
 import rows_find_input  # noqa: E402
+import rows_find_search  # noqa: E402
 import rows_find_stages  # noqa: E402
 import rows_input  # noqa: E402
 import rows_region_file  # noqa: E402
@@ -49,7 +50,7 @@ import table  # noqa: E402
 
 ROWS = (rows_command_line.ROWS + rows_region_file.ROWS + rows_target.ROWS + rows_faults.ROWS
         + rows_ending.ROWS + rows_input.ROWS + rows_find_looks.ROWS + rows_find_input.ROWS
-        + rows_find_stages.ROWS)
+        + rows_find_stages.ROWS + rows_find_search.ROWS)
 WORK = os.path.join(ROOT, "build", "reliability")
 RESULTS = os.path.join(WORK, "results")
 LOGS = os.path.join(WORK, "logs")

@@ -24,7 +24,8 @@ clear box that says why, with the tool still running and the previous file byte 
 
 Texts are escaped as C writes them (`\\\\` for a backslash; CR, LF and tab as `\\r` `\\n` `\\t`; other
 bytes outside printable ASCII as `\\xNN`), with `\\|` for "|", `c{N}` for N times the character c and
-`<dir>` for the scratch folder. Unless a case says otherwise, each tool is given the file
+`<dir>` for the scratch folder; a file of more than 256 bytes shows as its size, the start of its
+SHA-256 and its first 64 bytes. Unless a case says otherwise, each tool is given the file
 `<dir>\\region.txt`, which holds a previous region (the proto: previous coordinates) beforehand; the
 editions select from (30, 40) to (130, 100) on their form before any grab, the proto after a grab of
 a test window.
