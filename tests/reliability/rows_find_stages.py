@@ -39,19 +39,23 @@ def stage_file_missing(cell):
 
 
 def type_file(cell, setup, error):
-    """--type-file names SETUP: "folder", a folder, or a file of those bytes, beside the case's logs
-    so that the cell's file is the region file: exit code 4 before anything is clicked or typed,
-    ERROR(name) on standard error."""
-    path = cell.case.log("type-file")
+    """--type-file names SETUP: "folder", a folder, or a file of those bytes, in the cell's folder
+    (taken away after the run, so that what is left is the region file alone): exit code 4 before
+    anything is clicked or typed, ERROR(name) on standard error."""
+    text = cell.in_dir("text")
+    path = cell.unix_path(text)
     if setup == "folder":
         os.makedirs(path, exist_ok=True)
     else:
         with open(path, "wb") as f:
             f.write(setup)
-    text = cell.case.windows_path(path)
     cell.use_region_file("previous")
     cell.open_target()
     cell.run_find("--type-file", text, *cell.arguments)
+    if setup == "folder":
+        os.rmdir(path)
+    else:
+        os.remove(path)
     cell.expect_refused("previous", 4, cell.tool.error(error(text)))
 
 
