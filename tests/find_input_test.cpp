@@ -5,6 +5,7 @@
 
 #include "common/region_file.h"
 #include "tests/fixtures.h"
+#include "ui/modifier_lift.h"
 #include "ui/sim/console.h"
 #include "ui/sim/desktop.h"
 #include "zonepick-find/find.h"
@@ -13,13 +14,13 @@ namespace sim {
 
 // Failures show what went where.
 void PrintTo(const TypedInput& input, std::ostream* out) {
-  *out << "to " << input.To << ": ";
+  *out << "to " << input.To << ": " << (input.Key.Ctrl ? "ctrl+" : "")
+       << (input.Key.Alt ? "alt+" : "") << (input.Key.Shift ? "shift+" : "")
+       << (input.Key.Win ? "win+" : "");
   if (input.Character != 0) {
     *out << "U+" << std::hex << input.Character << std::dec;
   } else {
-    *out << (input.Key.Ctrl ? "ctrl+" : "") << (input.Key.Alt ? "alt+" : "")
-         << (input.Key.Shift ? "shift+" : "") << (input.Key.Win ? "win+" : "") << "key "
-         << input.Key.Key;
+    *out << "key " << input.Key.Key;
   }
 }
 
@@ -173,6 +174,40 @@ TEST(FindType, TypesEachCharacterAndKeyInOrderAfterTheClick) {
               ElementsAre(Char(to, 'x'), Key(to, 0x0D), Char(to, 0xE9), Char(to, 0x3B1),
                           Char(to, 0x20AC), Char(to, 0x1F600), Key(to, 'A', true)));
   EXPECT_EQ(clicks_when_typed, std::vector<std::size_t>(7, 1));
+}
+
+// A script that a hotkey started may run while the person still holds its modifiers: each key,
+// character and click is read with the modifiers it names alone, no menu opens as Alt or the
+// Windows key is lifted, and what the person holds is down again after.
+TEST(FindType, TheModifiersThePersonHoldsAreLiftedAroundEachInputAndPutBack) {
+  using ui::kKeyLeftAlt, ui::kKeyLeftCtrl, ui::kKeyLeftShift, ui::kKeyRightAlt, ui::kKeyRightCtrl,
+      ui::kKeyRightWin;
+  const auto to = ui::WindowHandle{1};
+  const struct {
+    std::vector<ui::KeyCode> held;
+    std::vector<std::string> args;
+    std::vector<sim::TypedInput> typed;
+  } cases[] = {
+      {{kKeyLeftCtrl}, {"--key", "tab", "--key", "enter"}, {Key(to, 0x09), Key(to, 0x0D)}},
+      {{kKeyLeftAlt}, {"--type", "hi"}, {Char(to, 'h'), Char(to, 'i')}},
+      {{kKeyLeftShift}, {"--key", "a", "--key", "5"}, {Key(to, 'A'), Key(to, '5')}},
+      {{kKeyRightCtrl, kKeyRightWin}, {"--key", "ctrl+s"}, {Key(to, 'S', true)}},
+      {{kKeyLeftShift, kKeyRightAlt, kKeyLeftCtrl}, {"--click", "--type", "x"}, {Char(to, 'x')}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back(kFile);
+    FindRun run(args);
+    ASSERT_EQ(run.target, to);
+    run.State().keyboard = {c.held, c.held.back()};
+    EXPECT_EQ(run(), kFound) << args[1];
+    EXPECT_EQ(run.State().recorded.typed, c.typed) << args[1];
+    for (const auto& click : run.State().recorded.clicks) {
+      EXPECT_EQ(click.Modifiers, ui::KeyStroke{}) << args[1];
+    }
+    EXPECT_EQ(run.State().recorded.menus_opened, 0) << args[1];
+    EXPECT_THAT(run.State().keyboard.Down, ::testing::UnorderedElementsAreArray(c.held)) << args[1];
+  }
 }
 
 TEST(FindType, TypingRestoresAMinimisedWindowAndAnEmptyTextTypesNothing) {

@@ -2,7 +2,8 @@
 click, character and key as it arrives: --at in pixels and in percent clicked on the exact pixel, a
 point outside the region refused; characters outside the code page typed as themselves, then Enter
 and Ctrl+A; and a window that the target opens in front while it is typed into, after which nothing
-more is typed."""
+more is typed; and the modifiers a person still holds as the script runs, which no key, character
+or click is read with."""
 
 from tests.harness.drivers import driver
 from tests.harness.target import Target
@@ -61,8 +62,35 @@ def stops_when_another_window_takes_the_front(case):
     expect_received(case, target, ["char 0061", "char 0062", "char 0063"])
 
 
+def held_modifiers(case):
+    """A key held on the X display while zonepick-find runs, as a script that a hotkey started runs
+    with its modifiers still down: each key arrives with the modifiers it names alone, each
+    character as itself, and no menu opens as Alt is lifted or when the person lets it go: the
+    next run's keys arrive too."""
+    target = Target(case, record_clicks=True)
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    line = find.line(target.client().left + REGION[0], target.client().top + REGION[1], *REGION[2:])
+    held = [("ctrl", ["--key", "tab", "--key", "enter"], ["key 09 -", "char 0009", "key 0D -", "char 000D"]),
+            ("alt", ["--type", "hi"], ["char 0068", "char 0069"]),
+            ("shift", ["--key", "a", "--key", "5"], ["key 41 -", "char 0061", "key 35 -", "char 0035"]),
+            ("ctrl", ["--key", "shift+tab"], ["key 09 shift", "char 0009"]),
+            ("shift", ["--click", "--at", "2,3"], [f"left {REGION[0] + 2} {REGION[1] + 3}"])]
+    expected = []
+    for key, arguments, arrived in held:
+        case.focus(target.window)
+        case.display.xdotool("keydown", key)
+        try:
+            find.run(*arguments, region).expect(0, line)
+        finally:
+            case.display.xdotool("keyup", key)
+        expected += arrived
+        expect_received(case, target, expected)
+
+
 CASES = [
     ("zonepick-find-at-clicks-the-point", clicks_the_point),
     ("zonepick-find-types-characters-and-keys", types_characters_and_keys),
     ("zonepick-find-typing-stops-when-another-window-takes-the-front", stops_when_another_window_takes_the_front),
+    ("zonepick-find-held-modifiers", held_modifiers),
 ]

@@ -16,10 +16,11 @@
 // without activating it and then stops answering at once, as a program busy in the background.
 // With --record-clicks, FILE is made empty before the window shows, and each press of a mouse
 // button on its client area adds a line "left|right|middle|double X Y" (X and Y in client
-// coordinates) to it at once, so a test can check where a click landed. A window shown without
-// FILE is a recorder that never started, never one that received no click. With --box, it is
-// disabled by a box of its own titled BOX_TITLE, which stands beside it, as a program waits for
-// the answer to a dialog that does not cover it.
+// coordinates; then the modifiers held, as for a key below, when there are any) to it at once, so
+// a test can check where a click landed. A window shown without FILE is a recorder that never
+// started, never one that received no click. With --box, it is disabled by a box of its own
+// titled BOX_TITLE, which stands beside it, as a program waits for the answer to a dialog that
+// does not cover it.
 // With --turns-after MS, the top-left quadrant turns magenta MS ms after the start; with
 // --flickers-until MS, it shows another shade of blue every 50 ms until then and its own blue from
 // then on: a region that comes to look as a script waits for it to.
@@ -172,11 +173,6 @@ void RecordLine(const std::string& line) {
   std::fclose(file);
 }
 
-void RecordClick(const char* button, LPARAM l_param) {
-  RecordLine(std::string(button) + " " + std::to_string(int(short(LOWORD(l_param)))) + " " +
-             std::to_string(int(short(HIWORD(l_param)))));
-}
-
 std::string Hex(unsigned value, int digits) {
   char text[16];
   std::snprintf(text, sizeof(text), "%0*X", digits, value);
@@ -202,6 +198,13 @@ std::string HeldModifiers() {
     if (down) held += (held.empty() ? "" : "+") + std::string(modifier.second);
   }
   return held.empty() ? "-" : held;
+}
+
+// With the modifiers held as the click was read, when there were any.
+void RecordClick(const char* button, LPARAM l_param) {
+  const std::string held = HeldModifiers();
+  RecordLine(std::string(button) + " " + std::to_string(int(short(LOWORD(l_param)))) + " " +
+             std::to_string(int(short(HIWORD(l_param)))) + (held == "-" ? "" : " " + held));
 }
 
 // Records keyboard input; true when the message was one.

@@ -105,17 +105,27 @@ struct Faults {
   bool read_screen_fails = false;
 };
 
-// One click given with real input.
+// The keys down on the keyboard, the person's and those input put down, and the one that went
+// down last.
+struct Keyboard {
+  std::vector<ui::KeyCode> Down;
+  ui::KeyCode LastDown = 0;
+};
+
+// One click given with real input, and the modifier keys held as it was read (Key 0).
 struct InputClick {
   ui::Point Screen;
   ui::MouseButton Button = ui::MouseButton::Left;
   int Count = 1;
+  ui::KeyStroke Modifiers = {};
   friend bool operator==(const InputClick& a, const InputClick& b) {
-    return a.Screen == b.Screen && a.Button == b.Button && a.Count == b.Count;
+    return a.Screen == b.Screen && a.Button == b.Button && a.Count == b.Count &&
+           a.Modifiers == b.Modifiers;
   }
 };
 
-// One character or key given with real input, and the window in front that it went to.
+// One character or key given with real input, and the window in front that it went to, as its
+// thread read it: a key with the modifiers held then; a character with them in Key (Key 0).
 struct TypedInput {
   ui::WindowHandle To = 0;
   std::uint32_t Character = 0;  // 0: a key
@@ -132,6 +142,9 @@ struct Recorded {
   // As on a real desktop, what is typed goes to the window in front when it is taken, whichever
   // window the caller expected there.
   std::vector<TypedInput> typed;
+  // Alt or the Windows key went up with no other key since it went down: the window's menu or
+  // the Start menu opened, and took the keys after it.
+  int menus_opened = 0;
   // How many times the screen was read.
   int screen_reads = 0;
   // Device contexts handed out and not yet released.
@@ -157,6 +170,8 @@ class DesktopState {
   Cursor cursor;
   std::optional<std::uint32_t> own_integrity = kMediumIntegrity;
   ui::WindowHandle console_window = 0;
+  // What the person holds down is in it before the tool runs.
+  Keyboard keyboard;
   // Called once each character or key was taken: a program reacting to it (one that opens a box);
   // and once a click was taken and handled (one that opens a dialog).
   std::function<void()> after_typed;

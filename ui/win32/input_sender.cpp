@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/modifier_lift.h"
 #include "ui/win32/handles.h"
 
 namespace win32 {
@@ -54,7 +55,10 @@ bool Extended(WORD key) {
     case VK_PRIOR:
     case VK_NEXT:
     case VK_DELETE:
+    case VK_RCONTROL:
+    case VK_RMENU:
     case VK_LWIN:
+    case VK_RWIN:
       return true;
     default:
       return false;
@@ -100,8 +104,18 @@ ui::InputSender::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
                       : ui::InputSender::InputOutcome::Taken;
 }
 
-// By value: SendInput takes its inputs without const, though it only reads them.
-ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
+// The input with the modifiers the person holds lifted around it, all in one SendInput, which no
+// other input comes between; then waited for.
+ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, const std::vector<INPUT>& input) {
+  std::vector<ui::KeyCode> held;
+  for (const ui::KeyCode key : ui::kModifierKeys) {
+    if (::GetAsyncKeyState(key) < 0) held.push_back(key);
+  }
+  const ui::ModifierLift lift = ui::LiftModifiers(held);
+  std::vector<INPUT> inputs;
+  for (const ui::KeyEvent& event : lift.Before) Press(inputs, event.Key, event.Up);
+  inputs.insert(inputs.end(), input.begin(), input.end());
+  for (const ui::KeyEvent& event : lift.After) Press(inputs, event.Key, event.Up);
   if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
     return ui::InputSender::InputOutcome::Refused;
   }
