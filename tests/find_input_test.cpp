@@ -254,6 +254,30 @@ TEST(FindType, AWindowThatTakesNoInputIs5BeforeAnythingIsTyped) {
   EXPECT_THAT(run.State().recorded.typed, IsEmpty());
 }
 
+// A console window reads keys: the characters that the keys of its layout make go; any other
+// would be lost there, and is refused before anything is typed.
+TEST(FindType, AConsoleGetsOnlyWhatItsKeysMakeAndAnyOtherCharacterIs5BeforeAnythingIsTyped) {
+  FindRun typed({"--type", "dir /w", "--key", "enter", kFile});
+  typed.State().Window(typed.target).Console = true;
+  EXPECT_EQ(typed(), kFound);
+  EXPECT_EQ(typed.State().recorded.typed.size(), 7u);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {"\xCE\xB1", "U+03B1"},            // α
+      {"\xF0\x9F\x98\x80", "U+1F600"}};  // beyond 16 bits
+  for (const auto& [exact, named] : refused) {
+    FindRun run({"--type", "ab", "--key", "enter", "--type", "?", kFile});
+    run.console->SetArgument(6, {"?", exact});
+    run.State().Window(run.target).Console = true;
+    EXPECT_EQ(run(), kActionFailed) << named;
+    EXPECT_EQ(run.console->error,
+              "zonepick-find: the console window cannot get " + named +
+                  ", character 3 of the text: a console takes only the characters that the keys "
+                  "of its keyboard layout make; nothing was typed\r\n");
+    EXPECT_THAT(run.State().recorded.typed, IsEmpty()) << named;
+  }
+}
+
 TEST(FindType, RefusedInputIs5AndSaysHowMuchWent) {
   FindRun run({"--type", "ab", kFile});
   run.State().after_typed = [&] { run.State().faults.input_fails = true; };

@@ -52,6 +52,9 @@ struct TargetWindow {
   std::int64_t MinimisedUntil = std::numeric_limits<std::int64_t>::max();
   // Above every window that is not, activated or not.
   bool Topmost = false;
+  // A console window, which gets characters only as the keys of its keyboard layout: here a US
+  // one, which makes printable ASCII, tab and the line breaks.
+  bool Console = false;
   ui::ProcessId Process = kOtherProcess;
   // Virtual time in ms from which on the window exists; before that no call finds it.
   std::int64_t OpensAt = 0;

@@ -27,8 +27,14 @@ ui::InputSender::InputOutcome InputSender::Click(ui::WindowHandle taker, ui::Poi
   });
 }
 
+bool InputSender::CanType(ui::WindowHandle taker, std::uint32_t character) {
+  return !state_.Window(taker).Console || (character >= 0x20 && character < 0x7F) ||
+         character == '\t' || character == '\r' || character == '\n';
+}
+
 ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
                                                          std::uint32_t character) {
+  if (!CanType(taker, character)) return InputOutcome::Refused;
   return Send(taker, [&] {
     state_.recorded.typed.push_back({state_.Foreground(), character, Held()});
     if (state_.after_typed) state_.after_typed();

@@ -3,10 +3,13 @@
 #include "ui/win32/input_sender.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "ui/modifier_lift.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/window_system.h"
 
 namespace win32 {
 namespace {
@@ -122,10 +125,43 @@ ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, const std::vec
   return WaitUntilTaken(taker, inputs);
 }
 
+// Windows' console host and Wine's: each makes a console's input of the keys its window reads by
+// the keyboard layout, where a Unicode packet's key makes nothing in Wine's, and a character beyond
+// 16 bits comes out wrong in Windows' line input.
+bool IsConsoleWindow(HWND window) {
+  char name[32] = "";
+  ::GetClassNameA(window, name, sizeof(name));
+  return std::strcmp(name, "ConsoleWindowClass") == 0 || std::strcmp(name, "WineConsoleClass") == 0;
+}
+
+// The key of the window's keyboard layout that makes the character, with the modifiers it takes;
+// nothing when no key does, or only a key with a modifier beyond Shift, Ctrl and Alt.
+std::optional<ui::KeyStroke> LayoutKeyFor(HWND window, std::uint32_t character) {
+  if (character > 0xFFFF) return std::nullopt;
+  const HKL layout = ::GetKeyboardLayout(::GetWindowThreadProcessId(window, nullptr));
+  const SHORT key = ::VkKeyScanExW(WCHAR(character), layout);
+  const BYTE modifiers = HIBYTE(key);
+  if (key == -1 || (modifiers & ~7)) return std::nullopt;
+  ui::KeyStroke stroke;
+  stroke.Key = LOBYTE(key);
+  stroke.Shift = modifiers & 1;
+  stroke.Ctrl = modifiers & 2;
+  stroke.Alt = modifiers & 4;
+  return stroke;
+}
+
 }  // namespace
+
+bool InputSender::CanType(ui::WindowHandle taker, std::uint32_t character) {
+  return !IsConsoleWindow(ToHwnd(taker)) || LayoutKeyFor(ToHwnd(taker), character).has_value();
+}
 
 ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
                                                          std::uint32_t character) {
+  if (IsConsoleWindow(ToHwnd(taker))) {
+    const std::optional<ui::KeyStroke> key = LayoutKeyFor(ToHwnd(taker), character);
+    return key ? PressKey(taker, *key) : InputOutcome::Refused;
+  }
   // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
   // characters in a row; sent in one call so nothing comes between them.
   std::vector<WORD> units;
