@@ -147,6 +147,15 @@ TEST(FindAt, TheCoverCheckIsAtThePointClicked) {
             "zonepick-find: another window covers the point (132, 93): \"Corner\"\r\n");
   EXPECT_THAT(covered.State().recorded.clicks, IsEmpty());
 
+  // A round window whose rectangle, but not its shape, lies over the point.
+  FindRun round({"--click", "--at", "2,3", kFile});
+  sim::TargetWindow shaped = fixtures::Target("Round", {130, 90, 150, 110});
+  shaped.Topmost = true;
+  shaped.Shape = std::vector<ui::Rect>{{5, 0, 15, 20}, {0, 5, 20, 15}};
+  round.State().AddWindow(shaped);
+  EXPECT_EQ(round(), kFound);
+  EXPECT_THAT(round.State().recorded.clicks, ElementsAre(LeftAt(132, 93)));
+
   FindRun beside({"--click", "--at", "90,50", kFile});
   sim::TargetWindow middle = fixtures::Target("Middle", {170, 110, 200, 130});
   middle.Topmost = true;

@@ -365,6 +365,35 @@ TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {
   EXPECT_EQ(saved->Pixel(9, 4), fixtures::TargetPixel(19, 14));
 }
 
+// A window of a shape of its own (a window region) hides only that shape: its rectangle over the
+// region's corner leaves the region seen whole, in the target's pixels; its shape over one pixel
+// of the region covers it.
+TEST(FindSaveImage, AShapedWindowCoversTheRegionOnlyWhereItsShapeLies) {
+  // The region is (110, 60) to (120, 65) on the screen; the window's rectangle takes its top-left
+  // corner, and its shape there begins to the right of the region and below it.
+  const struct {
+    std::vector<ui::Rect> shape;
+    int exit_code;
+  } cases[] = {
+      {{{0, 0, 5, 5}, {25, 0, 40, 15}, {0, 20, 40, 40}}, kFound},
+      {{{0, 0, 5, 5}, {20, 17, 21, 18}}, kActionFailed},
+  };
+  for (const auto& c : cases) {
+    LookRun run({"--save-image", kSaved, kFile});
+    run.desktop.State().Window(run.Cover({95, 45, 135, 85})).Shape = c.shape;
+    EXPECT_EQ(run.Run(), c.exit_code);
+    if (c.exit_code == kFound) {
+      const auto saved = run.Saved();
+      ASSERT_TRUE(saved);
+      EXPECT_TRUE(LooksAlike(*saved, LookRun::Plain(kGrey), 0));
+    } else {
+      EXPECT_EQ(run.console->error,
+                "zonepick-find: another window covers the region: \"Cover\" (--activate brings it "
+                "to the front); nothing was saved\r\n");
+    }
+  }
+}
+
 // Nothing is written unless the whole region is seen and the whole file written; the older file
 // stays as it was.
 TEST(FindSaveImage, AnUnseenRegionOrAnUnwritableFileIs5AndKeepsTheOlderFile) {

@@ -1,6 +1,9 @@
 #include "zonepick-find/region_pixels.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "common/window_match.h"
 
@@ -43,12 +46,19 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
     look.Result = RegionLook::Outcome::OffScreen;
     return look;
   }
-  // Any window in front of ours over the region hides some of it, whatever it shows there; a
-  // cloaked one shows nothing.
+  // Any window in front of ours whose shape lies over the region hides some of it, whatever it
+  // shows there; a cloaked one shows nothing. The rectangle alone says no for most windows, which
+  // have no shape of their own to ask for.
+  const auto lies_over = [&](ui::WindowHandle other) {
+    if (!area.Meets(windows.WindowRect(other))) return false;
+    const std::optional<std::vector<ui::Rect>> shape = search.WindowShape(other);
+    return !shape || std::any_of(shape->begin(), shape->end(),
+                                 [&](const ui::Rect& part) { return area.Meets(part); });
+  };
   for (const ui::WindowHandle other : search.TopLevelWindows()) {
     if (other == window) break;
     if (search.IsVisible(other) && !search.IsMinimised(other) && !search.IsCloaked(other) &&
-        area.Meets(windows.WindowRect(other))) {
+        lies_over(other)) {
       look.Result = RegionLook::Outcome::Covered;
       look.CoveredBy = common::ComparableTitle(windows, other);
       return look;

@@ -1,8 +1,9 @@
 """zonepick-find's looks at the region end to end: a picture saved of it, waited for later with
 --until-looks while the test window's region turns that colour 2 s after its start; --until-still
 on a region that flickers for 2 s; --until-changes; a wait that runs out with exit code 6 and the
-last look saved; a covered region that is not saved. The pictures it writes are read back here,
-pixel by pixel, and compared with the colours the test window paints."""
+last look saved; a covered region that is not saved, and one that a round window's rectangle
+alone lies over. The pictures it writes are read back here, pixel by pixel, and compared with the
+colours the test window paints."""
 
 import os
 import struct
@@ -127,9 +128,34 @@ def covered_region_is_not_saved(case):
     expect_colour(case, saved, BLUE)
 
 
+def round_window_over_a_corner(case):
+    """A round window on top whose rectangle, but not its ellipse, lies over the region's top-left
+    corner: the region is seen whole, and its picture saved in the target's colour (exit code 0);
+    a click at that corner, under the round window's rectangle, lands on the target."""
+    target = Target(case, record_clicks=True)
+    client = target.client()
+    corner = (client.left + REGION[0], client.top + REGION[1])
+    # Its rectangle's bottom-right corner a little below and right of the region's corner, where
+    # the ellipse in it is far from both.
+    round_window = Target(case, "Round", place=(corner[0] - 110, corner[1] - 100, 120, 106), topmost=True,
+                          also=["round"])
+    rect = round_window.now().rect
+    if not (rect.left < corner[0] < rect.right - 4 and rect.top < corner[1] < rect.bottom - 4):
+        case.fail(f"the round window's rectangle {rect} does not lie over the region's corner {corner}")
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    saved = os.path.join(case.dir, "look.bmp")
+    find.run("--save-image", case.windows_path(saved), region).expect(0, found_line(find, target))
+    expect_colour(case, saved, BLUE)
+    find.run("--click", "--at", "0,0", region).expect(0, found_line(find, target))
+    if target.clicks() != [("left", REGION[0], REGION[1])]:
+        case.fail(f"the target received the clicks {target.clicks()}, not one at the region's corner")
+
+
 CASES = [
     ("zonepick-find-until-looks", until_looks_after_a_turn),
     ("zonepick-find-until-still", until_still),
     ("zonepick-find-until-changes", until_changes),
     ("zonepick-find-save-covered", covered_region_is_not_saved),
+    ("zonepick-find-round-window-over-a-corner", round_window_over_a_corner),
 ]

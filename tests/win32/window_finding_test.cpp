@@ -156,6 +156,33 @@ TEST_F(WindowFindingTest, TheWindowAtAPointIsTheTopLevelOneThatCoversIt) {
             reinterpret_cast<ui::WindowHandle>(cover.Handle()));
 }
 
+// A round window of another process: its window region is the ellipse in its rectangle, which
+// holds its middle and none of its corners, and a point at a corner is another window's; a window
+// without a region has no shape of its own.
+TEST_F(WindowFindingTest, AShapedWindowHasItsWindowRegionAsItsShapeAndOnlyThereIsAtAPoint) {
+  test::OtherProcess below(test::TargetCommand("", "Zonepick below", 200, 150, 300, 200));
+  test::OtherProcess round(
+      test::TargetCommand("--round --topmost", "Zonepick round", 250, 200, 200, 100));
+  ASSERT_TRUE(below.Window() && round.Window());
+  EXPECT_EQ(search.WindowShape(below.Handle()), std::nullopt);
+  const auto shape = search.WindowShape(round.Handle());
+  ASSERT_TRUE(shape);
+  const ui::Rect outer = windows.WindowRect(round.Handle());
+  const auto in_shape = [&](ui::Point point) {
+    return std::any_of(shape->begin(), shape->end(), [&](const ui::Rect& part) {
+      return point.x >= part.left && point.x < part.right && point.y >= part.top &&
+             point.y < part.bottom;
+    });
+  };
+  const ui::Point middle{(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
+  const ui::Point corner{outer.left + 3, outer.top + 3};
+  EXPECT_TRUE(in_shape(middle));
+  EXPECT_FALSE(in_shape(corner));
+  EXPECT_FALSE(in_shape({outer.right - 4, outer.bottom - 4}));
+  EXPECT_TRUE(Eventually([&] { return search.TopLevelWindowAt(middle) == round.Handle(); }));
+  EXPECT_EQ(search.TopLevelWindowAt(corner), below.Handle());
+}
+
 // The lines e2e_target.exe wrote for the clicks it got.
 std::vector<std::string> RecordedClicks(const std::string& file) {
   std::ifstream in(file);

@@ -42,6 +42,9 @@ struct TargetWindow {
   std::function<ui::Color(std::int32_t x, std::int32_t y)> Paint;
   // The whole window on the screen, frame and caption around the client area; empty: none.
   ui::Rect Frame;
+  // Its shape, as a window region holds it: rectangles from the outer rectangle's corner, outside
+  // which the screen shows what lies behind it and a click reaches that. Nothing: all of it.
+  std::optional<std::vector<ui::Rect>> Shape;
   ui::Color FrameColour = 0xC0C0C0;
   bool Visible = true;
   // Minimised, it shows nowhere on the screen until it is activated; it is restored that many ms
@@ -209,6 +212,8 @@ class DesktopState {
   static const ui::Rect& Outer(const TargetWindow& window) {
     return window.Frame.IsEmpty() ? window.Client : window.Frame;
   }
+  // The window shows at this point of the screen: inside its outer rectangle and its shape.
+  static bool Covers(const TargetWindow& window, std::int32_t x, std::int32_t y);
 
  private:
   ui::Rect screen_;

@@ -33,11 +33,23 @@ ui::WindowHandle WindowSearch::EnabledOwnedWindow(ui::WindowHandle owner) {
 ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   for (const ui::WindowHandle handle : state_.FrontFirst()) {
     const TargetWindow& window = state_.Window(handle);
-    if (state_.Shown(window) && Inside(DesktopState::Outer(window), screen.x, screen.y)) {
+    if (state_.Shown(window) && DesktopState::Covers(window, screen.x, screen.y)) {
       return handle;
     }
   }
   return 0;
+}
+
+std::optional<std::vector<ui::Rect>> WindowSearch::WindowShape(ui::WindowHandle window) {
+  const TargetWindow& target = state_.Window(window);
+  if (!target.Shape) return std::nullopt;
+  const ui::Rect& outer = DesktopState::Outer(target);
+  std::vector<ui::Rect> shape;
+  for (const ui::Rect& part : *target.Shape) {
+    shape.push_back({outer.left + part.left, outer.top + part.top, outer.left + part.right,
+                     outer.top + part.bottom});
+  }
+  return shape;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {

@@ -4,6 +4,7 @@
 
 #include "ui/win32/handles.h"
 #include "ui/win32/late_bound.h"
+#include "ui/win32/region_rects.h"
 #include "ui/win32/text.h"
 #include "ui/win32/window_system.h"
 
@@ -124,6 +125,23 @@ std::optional<std::uint32_t> WindowSearch::OwnIntegrityLevel() {
 ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   const HWND under = ::WindowFromPoint(POINT{screen.x, screen.y});
   return FromHwnd(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
+}
+
+std::optional<std::vector<ui::Rect>> WindowSearch::WindowShape(ui::WindowHandle window) {
+  const GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+  RECT outer;
+  // Without a window region (ERROR), the window is its rectangle.
+  if (!region.Valid() || ::GetWindowRgn(ToHwnd(window), region.Get()) == ERROR ||
+      !::GetWindowRect(ToHwnd(window), &outer)) {
+    return std::nullopt;
+  }
+  // A window region is in window coordinates, from the window rectangle's corner.
+  std::vector<ui::Rect> shape;
+  for (const RECT& part : RegionRects(region.Get())) {
+    shape.push_back({outer.left + part.left, outer.top + part.top, outer.left + part.right,
+                     outer.top + part.bottom});
+  }
+  return shape;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {
