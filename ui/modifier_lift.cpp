@@ -2,21 +2,24 @@
 
 namespace ui {
 
-ModifierLift LiftModifiers(const std::vector<KeyCode>& held) {
-  std::vector<KeyCode> menu_keys;
-  std::vector<KeyCode> others;
-  for (const KeyCode key : held) (OpensAMenu(key) ? menu_keys : others).push_back(key);
-  // Left Ctrl is up whenever it taps: lifted already before, not held when it taps after.
-  const KeyEvent tap[] = {{kKeyLeftCtrl, false}, {kKeyLeftCtrl, true}};
+ModifierLift LiftModifiers(unsigned held) {
+  // Alt and the Windows keys: the last four of kModifierKeys.
+  constexpr unsigned kMenuKeys = 0xF0;
   ModifierLift lift;
-  for (const KeyCode key : others) lift.Before.push_back({key, true});
-  if (!menu_keys.empty()) lift.Before.insert(lift.Before.end(), std::begin(tap), std::end(tap));
-  for (const KeyCode key : menu_keys) lift.Before.push_back({key, true});
-  for (const KeyCode key : menu_keys) lift.After.push_back({key, false});
-  for (const KeyCode key : others) lift.After.push_back({key, false});
-  if (!menu_keys.empty() && others.empty()) {
-    lift.After.insert(lift.After.end(), std::begin(tap), std::end(tap));
+  // Left Ctrl is up whenever it taps: lifted already before, not held when it taps after.
+  const auto tap = [](KeyEvents& events) {
+    events.Add(kKeyLeftCtrl, false);
+    events.Add(kKeyLeftCtrl, true);
+  };
+  for (unsigned i = 0; i < 8; ++i) {
+    if (i == 4 && (held & kMenuKeys)) tap(lift.Before);
+    if (held & (1u << i)) lift.Before.Add(kModifierKeys[i], true);
   }
+  // Alt and the Windows keys down first, so that another held modifier is the last key down.
+  for (unsigned n = 4; n < 12; ++n) {
+    if (held & (1u << (n % 8))) lift.After.Add(kModifierKeys[n % 8], false);
+  }
+  if ((held & kMenuKeys) && !(held & ~kMenuKeys)) tap(lift.After);
   return lift;
 }
 

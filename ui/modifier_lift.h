@@ -4,13 +4,12 @@
 // Used by win32::InputSender and the simulated desktop alike.
 #pragma once
 
-#include <vector>
-
 #include "ui/types.h"
 
 namespace ui {
 
-// The modifier keys, left and right apart, as the keyboard holds them (Windows' virtual keys).
+// The modifier keys, left and right apart, as the keyboard holds them (Windows' virtual keys); in
+// kModifierKeys the Alt and Windows keys come last.
 constexpr KeyCode kKeyLeftShift = 0xA0;
 constexpr KeyCode kKeyRightShift = 0xA1;
 constexpr KeyCode kKeyLeftCtrl = 0xA2;
@@ -34,15 +33,24 @@ struct KeyEvent {
   bool Up = false;
 };
 
-// What goes right before one piece of input and right after it, in the same batch so that no key
-// of the person's comes between: the modifiers held go up before it and down again after it, for
-// the person who still holds them. Alt and the Windows key never go up or end the batch as the
-// last key down: a tap of Ctrl comes between, so that no menu opens then or when the person lets
-// them go.
-struct ModifierLift {
-  std::vector<KeyEvent> Before;
-  std::vector<KeyEvent> After;
+// At most a press or a release of each modifier key, and a tap.
+struct KeyEvents {
+  KeyEvent Events[10];
+  int Count = 0;
+  void Add(KeyCode key, bool up) { Events[Count++] = {key, up}; }
+  const KeyEvent* begin() const { return Events; }
+  const KeyEvent* end() const { return Events + Count; }
 };
-ModifierLift LiftModifiers(const std::vector<KeyCode>& held);
+
+// What goes right before one piece of input and right after it, in the same batch so that no key
+// of the person's comes between: the modifiers held (bit i: kModifierKeys[i] is down) go up before
+// it and down again after it, for the person who still holds them. Alt and the Windows key never
+// go up or end the batch as the last key down: a tap of Ctrl comes between, so that no menu opens
+// then or when the person lets them go.
+struct ModifierLift {
+  KeyEvents Before;
+  KeyEvents After;
+};
+ModifierLift LiftModifiers(unsigned held);
 
 }  // namespace ui

@@ -53,10 +53,11 @@ class WindowSearch {
   virtual std::optional<std::uint32_t> OwnIntegrityLevel() = 0;
   // The top-level window that a click at this screen point would reach; 0 where there is none.
   virtual WindowHandle TopLevelWindowAt(Point screen) = 0;
-  // The rectangles of the window's shape on the screen, where it has one (a window region: a round
-  // window, one with cut corners); the screen shows the window there only, and a click elsewhere in
-  // its rectangle reaches what lies behind it. Nothing: its whole window rectangle.
-  virtual std::optional<std::vector<Rect>> WindowShape(WindowHandle window) = 0;
+  // Whether the window's shape lies over any pixel of the area of the screen: a window of a shape
+  // of its own (a window region: a round window, one with cut corners) shows there only, and a
+  // click elsewhere in its rectangle reaches what lies behind it; any other window's shape is its
+  // whole window rectangle.
+  virtual bool ShapeMeets(WindowHandle window, const Rect& area) = 0;
 
   // Restores a minimised window and asks the system to bring it to the front. The system may
   // refuse, and a window that does not answer is left as it is rather than waited for;

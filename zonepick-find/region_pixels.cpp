@@ -1,9 +1,6 @@
 #include "zonepick-find/region_pixels.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "common/window_match.h"
 
@@ -13,9 +10,6 @@ struct Area {
   std::int64_t left, top, right, bottom;
   bool Inside(const ui::Rect& r) const {
     return left >= r.left && top >= r.top && right <= r.right && bottom <= r.bottom;
-  }
-  bool Meets(const ui::Rect& r) const {
-    return left < r.right && r.left < right && top < r.bottom && r.top < bottom;
   }
 };
 
@@ -46,26 +40,19 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
     look.Result = RegionLook::Outcome::OffScreen;
     return look;
   }
+  const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
+                           std::int32_t(area.right), std::int32_t(area.bottom)};
   // Any window in front of ours whose shape lies over the region hides some of it, whatever it
-  // shows there; a cloaked one shows nothing. The rectangle alone says no for most windows, which
-  // have no shape of their own to ask for.
-  const auto lies_over = [&](ui::WindowHandle other) {
-    if (!area.Meets(windows.WindowRect(other))) return false;
-    const std::optional<std::vector<ui::Rect>> shape = search.WindowShape(other);
-    return !shape || std::any_of(shape->begin(), shape->end(),
-                                 [&](const ui::Rect& part) { return area.Meets(part); });
-  };
+  // shows there; a cloaked one shows nothing.
   for (const ui::WindowHandle other : search.TopLevelWindows()) {
     if (other == window) break;
     if (search.IsVisible(other) && !search.IsMinimised(other) && !search.IsCloaked(other) &&
-        lies_over(other)) {
+        search.ShapeMeets(other, on_screen)) {
       look.Result = RegionLook::Outcome::Covered;
       look.CoveredBy = common::ComparableTitle(windows, other);
       return look;
     }
   }
-  const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
-                           std::int32_t(area.right), std::int32_t(area.bottom)};
   if (!screen.ReadScreen(on_screen, look.Pixels)) {
     look.Result = RegionLook::Outcome::Unreadable;
   } else if (!shown()) {

@@ -157,28 +157,25 @@ TEST_F(WindowFindingTest, TheWindowAtAPointIsTheTopLevelOneThatCoversIt) {
 }
 
 // A round window of another process: its window region is the ellipse in its rectangle, which
-// holds its middle and none of its corners, and a point at a corner is another window's; a window
-// without a region has no shape of its own.
-TEST_F(WindowFindingTest, AShapedWindowHasItsWindowRegionAsItsShapeAndOnlyThereIsAtAPoint) {
+// lies over its middle and none of its corners, where a point is another window's; a window without
+// a region lies over all of its rectangle and nothing beyond.
+TEST_F(WindowFindingTest, AShapedWindowLiesOverTheScreenAndIsAtAPointOnlyInItsWindowRegion) {
   test::OtherProcess below(test::TargetCommand("", "Zonepick below", 200, 150, 300, 200));
   test::OtherProcess round(
       test::TargetCommand("--round --topmost", "Zonepick round", 250, 200, 200, 100));
   ASSERT_TRUE(below.Window() && round.Window());
-  EXPECT_EQ(search.WindowShape(below.Handle()), std::nullopt);
-  const auto shape = search.WindowShape(round.Handle());
-  ASSERT_TRUE(shape);
   const ui::Rect outer = windows.WindowRect(round.Handle());
-  const auto in_shape = [&](ui::Point point) {
-    return std::any_of(shape->begin(), shape->end(), [&](const ui::Rect& part) {
-      return point.x >= part.left && point.x < part.right && point.y >= part.top &&
-             point.y < part.bottom;
-    });
-  };
   const ui::Point middle{(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
   const ui::Point corner{outer.left + 3, outer.top + 3};
-  EXPECT_TRUE(in_shape(middle));
-  EXPECT_FALSE(in_shape(corner));
-  EXPECT_FALSE(in_shape({outer.right - 4, outer.bottom - 4}));
+  const auto pixel = [](ui::Point at) { return ui::Rect{at.x, at.y, at.x + 1, at.y + 1}; };
+  EXPECT_TRUE(search.ShapeMeets(round.Handle(), pixel(middle)));
+  EXPECT_FALSE(search.ShapeMeets(round.Handle(), pixel(corner)));
+  EXPECT_FALSE(search.ShapeMeets(round.Handle(), pixel({outer.right - 4, outer.bottom - 4})));
+  // From the corner to the middle, it meets the ellipse on the way.
+  EXPECT_TRUE(search.ShapeMeets(round.Handle(), {corner.x, corner.y, middle.x, middle.y}));
+  const ui::Rect below_outer = windows.WindowRect(below.Handle());
+  EXPECT_TRUE(search.ShapeMeets(below.Handle(), pixel({below_outer.left, below_outer.top})));
+  EXPECT_FALSE(search.ShapeMeets(below.Handle(), pixel({below_outer.right, below_outer.top})));
   EXPECT_TRUE(Eventually([&] { return search.TopLevelWindowAt(middle) == round.Handle(); }));
   EXPECT_EQ(search.TopLevelWindowAt(corner), below.Handle());
 }

@@ -7,10 +7,10 @@ namespace sim {
 template <class Read>
 ui::InputSender::InputOutcome InputSender::Send(ui::WindowHandle taker, Read read) {
   if (state_.faults.input_fails) return InputOutcome::Refused;
-  std::vector<ui::KeyCode> held;
-  for (const ui::KeyCode key : ui::kModifierKeys) {
+  unsigned held = 0;
+  for (unsigned i = 0; i < 8; ++i) {
     const auto& down = state_.keyboard.Down;
-    if (std::find(down.begin(), down.end(), key) != down.end()) held.push_back(key);
+    if (std::find(down.begin(), down.end(), ui::kModifierKeys[i]) != down.end()) held |= 1u << i;
   }
   const ui::ModifierLift lift = ui::LiftModifiers(held);
   for (const ui::KeyEvent& event : lift.Before) Apply(event);

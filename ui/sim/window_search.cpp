@@ -40,16 +40,14 @@ ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   return 0;
 }
 
-std::optional<std::vector<ui::Rect>> WindowSearch::WindowShape(ui::WindowHandle window) {
+bool WindowSearch::ShapeMeets(ui::WindowHandle window, const ui::Rect& area) {
   const TargetWindow& target = state_.Window(window);
-  if (!target.Shape) return std::nullopt;
-  const ui::Rect& outer = DesktopState::Outer(target);
-  std::vector<ui::Rect> shape;
-  for (const ui::Rect& part : *target.Shape) {
-    shape.push_back({outer.left + part.left, outer.top + part.top, outer.left + part.right,
-                     outer.top + part.bottom});
+  for (std::int32_t y = area.top; y < area.bottom; ++y) {
+    for (std::int32_t x = area.left; x < area.right; ++x) {
+      if (DesktopState::Covers(target, x, y)) return true;
+    }
   }
-  return shape;
+  return false;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {

@@ -31,7 +31,7 @@ class WindowSearch : public ui::WindowSearch {
   }
   std::optional<std::uint32_t> OwnIntegrityLevel() override { return state_.own_integrity; }
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
-  std::optional<std::vector<ui::Rect>> WindowShape(ui::WindowHandle window) override;
+  bool ShapeMeets(ui::WindowHandle window, const ui::Rect& area) override;
   // A window that does not answer takes no part: it stays as it is, and is not brought forward.
   void Activate(ui::WindowHandle window) override;
 

@@ -110,9 +110,9 @@ ui::InputSender::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
 // The input with the modifiers the person holds lifted around it, all in one SendInput, which no
 // other input comes between; then waited for.
 ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, const std::vector<INPUT>& input) {
-  std::vector<ui::KeyCode> held;
-  for (const ui::KeyCode key : ui::kModifierKeys) {
-    if (::GetAsyncKeyState(key) < 0) held.push_back(key);
+  unsigned held = 0;
+  for (unsigned i = 0; i < 8; ++i) {
+    if (::GetAsyncKeyState(ui::kModifierKeys[i]) < 0) held |= 1u << i;
   }
   const ui::ModifierLift lift = ui::LiftModifiers(held);
   std::vector<INPUT> inputs;

@@ -4,7 +4,6 @@
 
 #include "ui/win32/handles.h"
 #include "ui/win32/late_bound.h"
-#include "ui/win32/region_rects.h"
 #include "ui/win32/text.h"
 #include "ui/win32/window_system.h"
 
@@ -127,21 +126,19 @@ ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   return FromHwnd(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
 }
 
-std::optional<std::vector<ui::Rect>> WindowSearch::WindowShape(ui::WindowHandle window) {
-  const GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+bool WindowSearch::ShapeMeets(ui::WindowHandle window, const ui::Rect& area) {
+  const HWND target = ToHwnd(window);
+  const RECT screen{area.left, area.top, area.right, area.bottom};
   RECT outer;
+  RECT common;
+  if (!::GetWindowRect(target, &outer) || !::IntersectRect(&common, &outer, &screen)) return false;
   // Without a window region (ERROR), the window is its rectangle.
-  if (!region.Valid() || ::GetWindowRgn(ToHwnd(window), region.Get()) == ERROR ||
-      !::GetWindowRect(ToHwnd(window), &outer)) {
-    return std::nullopt;
-  }
+  const GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+  if (!region.Valid() || ::GetWindowRgn(target, region.Get()) == ERROR) return true;
   // A window region is in window coordinates, from the window rectangle's corner.
-  std::vector<ui::Rect> shape;
-  for (const RECT& part : RegionRects(region.Get())) {
-    shape.push_back({outer.left + part.left, outer.top + part.top, outer.left + part.right,
-                     outer.top + part.bottom});
-  }
-  return shape;
+  const RECT part{area.left - outer.left, area.top - outer.top, area.right - outer.left,
+                  area.bottom - outer.top};
+  return ::RectInRegion(region.Get(), &part) != FALSE;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {

@@ -21,7 +21,7 @@ class WindowSearch : public ui::WindowSearch {
   std::optional<std::uint32_t> IntegrityLevel(ui::WindowHandle window) override;
   std::optional<std::uint32_t> OwnIntegrityLevel() override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
-  std::optional<std::vector<ui::Rect>> WindowShape(ui::WindowHandle window) override;
+  bool ShapeMeets(ui::WindowHandle window, const ui::Rect& area) override;
   void Activate(ui::WindowHandle window) override;
 };
 
