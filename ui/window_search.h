@@ -59,6 +59,12 @@ class WindowSearch {
   // whole window rectangle.
   virtual bool ShapeMeets(WindowHandle window, const Rect& area) = 0;
 
+  // Whether the window, or a window shown inside it, was told to draw part of itself and its
+  // thread has not done so yet: the screen shows there what lay there before, or black. A window
+  // that has just appeared, or was restored or uncovered, draws once its thread comes to it; one
+  // that hangs never does.
+  virtual bool HasPendingPaint(WindowHandle window) = 0;
+
   // Restores a minimised window and asks the system to bring it to the front. The system may
   // refuse, and a window that does not answer is left as it is rather than waited for;
   // ForegroundWindow and IsMinimised tell whether it happened.

@@ -53,6 +53,11 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
       return look;
     }
   }
+  // Until the window has drawn itself, the screen shows what lay there before.
+  if (search.HasPendingPaint(window)) {
+    look.Result = RegionLook::Outcome::NotDrawn;
+    return look;
+  }
   if (!screen.ReadScreen(on_screen, look.Pixels)) {
     look.Result = RegionLook::Outcome::Unreadable;
   } else if (!shown()) {
@@ -73,6 +78,8 @@ std::string UnseenReason(const RegionLook& look, bool brought_to_front) {
       return "part of the region lies off the screen";
     case RegionLook::Outcome::OutsideWindow:
       return "part of the region lies outside the window's client area";
+    case RegionLook::Outcome::NotDrawn:
+      return "the window has not drawn itself yet";
     case RegionLook::Outcome::Unreadable:
       return "Windows gave no pixels of the screen";
     case RegionLook::Outcome::Seen:

@@ -180,6 +180,20 @@ TEST_F(WindowFindingTest, AShapedWindowLiesOverTheScreenAndIsAtAPointOnlyInItsWi
   EXPECT_EQ(search.TopLevelWindowAt(corner), below.Handle());
 }
 
+// A window shown whose thread is busy before it draws itself has its paint pending, as the system
+// tells another process without a word to the window, until its thread has drawn it.
+TEST_F(WindowFindingTest, AWindowHasItsPaintPendingUntilItsThreadHasDrawnIt) {
+  test::OtherProcess drawn(test::TargetCommand("", "Zonepick drawn", 100, 100, 200, 150));
+  test::OtherProcess slow(
+      test::TargetCommand("--paint-after 1500", "Zonepick slow", 350, 100, 200, 150));
+  ASSERT_TRUE(drawn.Window() && slow.Window());
+  EXPECT_TRUE(Eventually([&] { return !search.HasPendingPaint(drawn.Handle()); }));
+  const ULONGLONG shown = ::GetTickCount64();
+  EXPECT_TRUE(search.HasPendingPaint(slow.Handle()));
+  EXPECT_TRUE(Eventually([&] { return !search.HasPendingPaint(slow.Handle()); }));
+  EXPECT_GE(::GetTickCount64() - shown, 1000u);
+}
+
 // The lines e2e_target.exe wrote for the clicks it got.
 std::vector<std::string> RecordedClicks(const std::string& file) {
   std::ifstream in(file);

@@ -72,7 +72,9 @@ ui::Color DesktopState::ClientPixel(const TargetWindow& window, std::int32_t x,
 
 ui::Color DesktopState::OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const {
   const ui::Rect& c = window.Client;
-  if (Inside(c, x, y)) return ClientPixel(window, x - c.left, y - c.top);
+  if (Inside(c, x, y)) {
+    return now_ < window.DrawnAt ? ui::clBlack : ClientPixel(window, x - c.left, y - c.top);
+  }
   return Inside(window.Frame, x, y) ? window.FrameColour : ui::clBlack;
 }
 

@@ -61,6 +61,9 @@ struct TargetWindow {
   ui::ProcessId Process = kOtherProcess;
   // Virtual time in ms from which on the window exists; before that no call finds it.
   std::int64_t OpensAt = 0;
+  // Virtual time in ms at which its thread draws what it was told to draw; until then the screen
+  // shows its client area black, as a window that has just appeared.
+  std::int64_t DrawnAt = 0;
 
   // Hidden by the window manager, though visible by its style.
   bool Cloaked = false;

@@ -22,6 +22,7 @@ class WindowSearch : public ui::WindowSearch {
   std::optional<std::uint32_t> OwnIntegrityLevel() override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
   bool ShapeMeets(ui::WindowHandle window, const ui::Rect& area) override;
+  bool HasPendingPaint(ui::WindowHandle window) override;
   void Activate(ui::WindowHandle window) override;
 };
 
