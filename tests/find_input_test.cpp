@@ -322,10 +322,13 @@ TEST(FindType, InputThatWentInCountsWhenTheWindowClosesOrStopsAnswering) {
         run.State().Window(run.target).Hung = true;
       } else {
         run.State().Window(run.target).HidesAt = run.desktop.Now();
+        run.State().Window(run.target).ClosesAt = run.desktop.Now();
       }
     };
     EXPECT_EQ(run(), c.exit_code) << c.error;
     EXPECT_EQ(run.console->error, c.error.empty() ? "" : "zonepick-find: " + c.error + "\r\n");
+    // The line says where the region was, though the window has gone since.
+    EXPECT_EQ(run.console->out, c.exit_code == kFound ? "130 90 101 63\r\n" : "") << c.error;
     EXPECT_EQ(run.State().recorded.typed.size(), c.after) << c.error;
   }
 }

@@ -144,6 +144,12 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
                   look.Message + (stage.Save && !saved ? "; nothing was saved" : "")};
   }
   const FoundRegion found = Locate(windows, search, window, region, stage.At);
+  // Where the regions are as the run found them: the act may close the window, which then maps no
+  // point any more.
+  std::string lines;
+  for (const Region& each : regions) {
+    lines += FormatOutput(stage.Format, Locate(windows, search, window, each, stage.At)) + "\r\n";
+  }
   std::optional<LookBeforeAct> kept;
   if (keep_look_before_act && stage.Acts()) {
     RegionLook now = LookAtRegion(windows, search, system.screen, window, region);
@@ -153,10 +159,6 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
   }
   if (stage.Click) ClickRegion(windows, search, system.input, found, *stage.Click);
   TypeInput(windows, search, system.input, found, stage.Input);
-  std::string lines;
-  for (const Region& each : regions) {
-    lines += FormatOutput(stage.Format, Locate(windows, search, window, each, stage.At)) + "\r\n";
-  }
   PrintText(console, lines);
   return kept;
 }

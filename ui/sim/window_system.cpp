@@ -43,6 +43,8 @@ ui::Rect WindowSystem::ClientRect(ui::WindowHandle window) {
 }
 
 ui::Point WindowSystem::ClientToScreen(ui::WindowHandle window, ui::Point point) {
+  // A window that is gone maps nothing: the point stays as it was given.
+  if (!state_.Open(state_.Window(window))) return point;
   const ui::Rect& client = state_.Window(window).Client;
   return {point.x + client.left, point.y + client.top};
 }

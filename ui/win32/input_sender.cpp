@@ -181,16 +181,16 @@ ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
 
 ui::InputSender::InputOutcome InputSender::PressKey(ui::WindowHandle taker,
                                                     const ui::KeyStroke& key) {
-  std::vector<WORD> held;
-  if (key.Ctrl) held.push_back(VK_CONTROL);
-  if (key.Alt) held.push_back(VK_MENU);
-  if (key.Shift) held.push_back(VK_SHIFT);
-  if (key.Win) held.push_back(VK_LWIN);
+  std::vector<WORD> named;
+  if (key.Ctrl) named.push_back(VK_CONTROL);
+  if (key.Alt) named.push_back(VK_MENU);
+  if (key.Shift) named.push_back(VK_SHIFT);
+  if (key.Win) named.push_back(VK_LWIN);
   std::vector<INPUT> inputs;
-  for (const WORD modifier : held) Press(inputs, modifier, false);
+  for (const WORD modifier : named) Press(inputs, modifier, false);
   Press(inputs, key.Key, false);
   Press(inputs, key.Key, true);
-  for (auto it = held.rbegin(); it != held.rend(); ++it) Press(inputs, *it, true);
+  for (auto it = named.rbegin(); it != named.rend(); ++it) Press(inputs, *it, true);
   return SendAndWait(taker, inputs);
 }
 
