@@ -25,7 +25,8 @@ class Target:
     50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
     window of its own in front (FRONT_TITLE); also: more of e2e_target.exe's options, each a name
     ("turns-on-click", "front-on-click", "save-dialog", "round") or a (name, value) pair
-    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS)): with "save-dialog", ctrl+s
+    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS), ("close-after", N),
+    ("hang-after", N)): with "save-dialog", ctrl+s
     and a click on the button open its Save As dialog (DIALOG_CLASS, DIALOG_TITLE), whose name
     field lies at DIALOG_FIELD of its client area."""
 
