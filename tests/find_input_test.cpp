@@ -5,6 +5,7 @@
 
 #include "common/region_file.h"
 #include "tests/fixtures.h"
+#include "ui/modifier_lift.h"
 #include "ui/sim/console.h"
 #include "ui/sim/desktop.h"
 #include "zonepick-find/find.h"
@@ -13,13 +14,13 @@ namespace sim {
 
 // Failures show what went where.
 void PrintTo(const TypedInput& input, std::ostream* out) {
-  *out << "to " << input.To << ": ";
+  *out << "to " << input.To << ": " << (input.Key.Ctrl ? "ctrl+" : "")
+       << (input.Key.Alt ? "alt+" : "") << (input.Key.Shift ? "shift+" : "")
+       << (input.Key.Win ? "win+" : "");
   if (input.Character != 0) {
     *out << "U+" << std::hex << input.Character << std::dec;
   } else {
-    *out << (input.Key.Ctrl ? "ctrl+" : "") << (input.Key.Alt ? "alt+" : "")
-         << (input.Key.Shift ? "shift+" : "") << (input.Key.Win ? "win+" : "") << "key "
-         << input.Key.Key;
+    *out << "key " << input.Key.Key;
   }
 }
 
@@ -146,6 +147,15 @@ TEST(FindAt, TheCoverCheckIsAtThePointClicked) {
             "zonepick-find: another window covers the point (132, 93): \"Corner\"\r\n");
   EXPECT_THAT(covered.State().recorded.clicks, IsEmpty());
 
+  // A round window whose rectangle, but not its shape, lies over the point.
+  FindRun round({"--click", "--at", "2,3", kFile});
+  sim::TargetWindow shaped = fixtures::Target("Round", {130, 90, 150, 110});
+  shaped.Topmost = true;
+  shaped.Shape = std::vector<ui::Rect>{{5, 0, 15, 20}, {0, 5, 20, 15}};
+  round.State().AddWindow(shaped);
+  EXPECT_EQ(round(), kFound);
+  EXPECT_THAT(round.State().recorded.clicks, ElementsAre(LeftAt(132, 93)));
+
   FindRun beside({"--click", "--at", "90,50", kFile});
   sim::TargetWindow middle = fixtures::Target("Middle", {170, 110, 200, 130});
   middle.Topmost = true;
@@ -173,6 +183,40 @@ TEST(FindType, TypesEachCharacterAndKeyInOrderAfterTheClick) {
               ElementsAre(Char(to, 'x'), Key(to, 0x0D), Char(to, 0xE9), Char(to, 0x3B1),
                           Char(to, 0x20AC), Char(to, 0x1F600), Key(to, 'A', true)));
   EXPECT_EQ(clicks_when_typed, std::vector<std::size_t>(7, 1));
+}
+
+// A script that a hotkey started may run while the person still holds its modifiers: each key,
+// character and click is read with the modifiers it names alone, no menu opens as Alt or the
+// Windows key is lifted, and what the person holds is down again after.
+TEST(FindType, TheModifiersThePersonHoldsAreLiftedAroundEachInputAndPutBack) {
+  using ui::kKeyLeftAlt, ui::kKeyLeftCtrl, ui::kKeyLeftShift, ui::kKeyRightAlt, ui::kKeyRightCtrl,
+      ui::kKeyRightWin;
+  const auto to = ui::WindowHandle{1};
+  const struct {
+    std::vector<ui::KeyCode> held;
+    std::vector<std::string> args;
+    std::vector<sim::TypedInput> typed;
+  } cases[] = {
+      {{kKeyLeftCtrl}, {"--key", "tab", "--key", "enter"}, {Key(to, 0x09), Key(to, 0x0D)}},
+      {{kKeyLeftAlt}, {"--type", "hi"}, {Char(to, 'h'), Char(to, 'i')}},
+      {{kKeyLeftShift}, {"--key", "a", "--key", "5"}, {Key(to, 'A'), Key(to, '5')}},
+      {{kKeyRightCtrl, kKeyRightWin}, {"--key", "ctrl+s"}, {Key(to, 'S', true)}},
+      {{kKeyLeftShift, kKeyRightAlt, kKeyLeftCtrl}, {"--click", "--type", "x"}, {Char(to, 'x')}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back(kFile);
+    FindRun run(args);
+    ASSERT_EQ(run.target, to);
+    run.State().keyboard = {c.held, c.held.back()};
+    EXPECT_EQ(run(), kFound) << args[1];
+    EXPECT_EQ(run.State().recorded.typed, c.typed) << args[1];
+    for (const auto& click : run.State().recorded.clicks) {
+      EXPECT_EQ(click.Modifiers, ui::KeyStroke{}) << args[1];
+    }
+    EXPECT_EQ(run.State().recorded.menus_opened, 0) << args[1];
+    EXPECT_THAT(run.State().keyboard.Down, ::testing::UnorderedElementsAreArray(c.held)) << args[1];
+  }
 }
 
 TEST(FindType, TypingRestoresAMinimisedWindowAndAnEmptyTextTypesNothing) {
@@ -219,6 +263,30 @@ TEST(FindType, AWindowThatTakesNoInputIs5BeforeAnythingIsTyped) {
   EXPECT_THAT(run.State().recorded.typed, IsEmpty());
 }
 
+// A console window reads keys: the characters that the keys of its layout make go; any other
+// would be lost there, and is refused before anything is typed.
+TEST(FindType, AConsoleGetsOnlyWhatItsKeysMakeAndAnyOtherCharacterIs5BeforeAnythingIsTyped) {
+  FindRun typed({"--type", "dir /w", "--key", "enter", kFile});
+  typed.State().Window(typed.target).Console = true;
+  EXPECT_EQ(typed(), kFound);
+  EXPECT_EQ(typed.State().recorded.typed.size(), 7u);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {"\xCE\xB1", "U+03B1"},            // α
+      {"\xF0\x9F\x98\x80", "U+1F600"}};  // beyond 16 bits
+  for (const auto& [exact, named] : refused) {
+    FindRun run({"--type", "ab", "--key", "enter", "--type", "?", kFile});
+    run.console->SetArgument(6, {"?", exact});
+    run.State().Window(run.target).Console = true;
+    EXPECT_EQ(run(), kActionFailed) << named;
+    EXPECT_EQ(run.console->error,
+              "zonepick-find: the console window cannot get " + named +
+                  ", character 3 of the text: a console takes only the characters that the keys "
+                  "of its keyboard layout make; nothing was typed\r\n");
+    EXPECT_THAT(run.State().recorded.typed, IsEmpty()) << named;
+  }
+}
+
 TEST(FindType, RefusedInputIs5AndSaysHowMuchWent) {
   FindRun run({"--type", "ab", kFile});
   run.State().after_typed = [&] { run.State().faults.input_fails = true; };
@@ -254,10 +322,13 @@ TEST(FindType, InputThatWentInCountsWhenTheWindowClosesOrStopsAnswering) {
         run.State().Window(run.target).Hung = true;
       } else {
         run.State().Window(run.target).HidesAt = run.desktop.Now();
+        run.State().Window(run.target).ClosesAt = run.desktop.Now();
       }
     };
     EXPECT_EQ(run(), c.exit_code) << c.error;
     EXPECT_EQ(run.console->error, c.error.empty() ? "" : "zonepick-find: " + c.error + "\r\n");
+    // The line says where the region was, though the window has gone since.
+    EXPECT_EQ(run.console->out, c.exit_code == kFound ? "130 90 101 63\r\n" : "") << c.error;
     EXPECT_EQ(run.State().recorded.typed.size(), c.after) << c.error;
   }
 }

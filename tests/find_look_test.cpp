@@ -323,6 +323,53 @@ TEST(FindLookWait, ALookThatSawNothingCountsUntilTheNextLookSeesTheRegion) {
 
 // A window hidden while the screen is read, as a closing one is, may be gone from the pixels
 // already: the look saw nothing of its region.
+// A window that has just appeared shows black until its thread has drawn it: no look sees it
+// before then. The save waits for that within --wait and no longer, and a wait for a change does
+// not take the drawing for one.
+TEST(FindLookWait, AWindowIsLookedAtOnlyOnceItHasDrawnItselfWithinTheWait) {
+  LookRun saved({"--wait", "4", "--save-image", kSaved, kFile});
+  saved.desktop.State().Window(saved.target).OpensAt = 1000;
+  saved.desktop.State().Window(saved.target).DrawnAt = 2500;
+  EXPECT_EQ(saved.Run(), kFound);
+  const auto picture = saved.Saved();
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(LooksAlike(*picture, LookRun::Plain(kGrey), 0));
+  EXPECT_GE(saved.desktop.Now(), 2500);
+
+  LookRun changes({"--wait", "4", "--until-changes", kFile});
+  changes.desktop.State().Window(changes.target).OpensAt = 1000;
+  changes.desktop.State().Window(changes.target).DrawnAt = 1200;
+  EXPECT_EQ(changes.Run(), kLookNotReached);
+  EXPECT_EQ(changes.desktop.Now(), 4000);
+
+  // One that never draws, as one that hangs, holds the run until the deadline and no longer.
+  const struct {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string error;
+  } never[] = {
+      {{"--save-image", kSaved},
+       kActionFailed,
+       "the window has not drawn itself yet; nothing was saved"},
+      {{"--until-changes", "--save-image", kSaved},
+       kLookNotReached,
+       "the region did not come to look as asked: it did not change (waited 2000 ms); at the last "
+       "look the window has not drawn itself yet; nothing was saved"},
+  };
+  for (const auto& c : never) {
+    std::vector<std::string> args = {"--wait", "2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(kFile);
+    LookRun run(args);
+    run.desktop.State().Window(run.target).DrawnAt = LookRun::kNever;
+    run.desktop.State().Window(run.target).Hung = true;
+    EXPECT_EQ(run.Run(), c.exit_code) << c.error;
+    EXPECT_EQ(run.console->error, "zonepick-find: " + c.error + "\r\n");
+    EXPECT_EQ(run.desktop.Now(), 2000) << c.error;
+    EXPECT_FALSE(run.Saved()) << c.error;
+  }
+}
+
 TEST(FindLookWait, AWindowHiddenWhileTheScreenIsReadGaveNoLook) {
   LookRun run({"--wait", "1", "--until-changes", "--click", kFile});
   int reads = 0;
@@ -363,6 +410,35 @@ TEST(FindSaveImage, SavesTheRegionAsPngOrBmpByTheNamesEnd) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Pixel(0, 0), fixtures::TargetPixel(10, 10));
   EXPECT_EQ(saved->Pixel(9, 4), fixtures::TargetPixel(19, 14));
+}
+
+// A window of a shape of its own (a window region) hides only that shape: its rectangle over the
+// region's corner leaves the region seen whole, in the target's pixels; its shape over one pixel
+// of the region covers it.
+TEST(FindSaveImage, AShapedWindowCoversTheRegionOnlyWhereItsShapeLies) {
+  // The region is (110, 60) to (120, 65) on the screen; the window's rectangle takes its top-left
+  // corner, and its shape there begins to the right of the region and below it.
+  const struct {
+    std::vector<ui::Rect> shape;
+    int exit_code;
+  } cases[] = {
+      {{{0, 0, 5, 5}, {25, 0, 40, 15}, {0, 20, 40, 40}}, kFound},
+      {{{0, 0, 5, 5}, {20, 17, 21, 18}}, kActionFailed},
+  };
+  for (const auto& c : cases) {
+    LookRun run({"--save-image", kSaved, kFile});
+    run.desktop.State().Window(run.Cover({95, 45, 135, 85})).Shape = c.shape;
+    EXPECT_EQ(run.Run(), c.exit_code);
+    if (c.exit_code == kFound) {
+      const auto saved = run.Saved();
+      ASSERT_TRUE(saved);
+      EXPECT_TRUE(LooksAlike(*saved, LookRun::Plain(kGrey), 0));
+    } else {
+      EXPECT_EQ(run.console->error,
+                "zonepick-find: another window covers the region: \"Cover\" (--activate brings it "
+                "to the front); nothing was saved\r\n");
+    }
+  }
 }
 
 // Nothing is written unless the whole region is seen and the whole file written; the older file

@@ -1,4 +1,6 @@
-// Real input, as the mouse and the keyboard give it: zonepick-find's click and typing.
+// Real input, as the mouse and the keyboard give it: zonepick-find's click and typing. Each piece
+// of input is read with the modifiers it names alone: those the person holds as it is sent are
+// lifted around it (ui/modifier_lift.h).
 // Implemented by win32::InputSender and sim::InputSender.
 #pragma once
 
@@ -31,8 +33,13 @@ class InputSender {
   // Each call types one thing and then waits until the thread of taker (the window the caller
   // expects in front) has taken it, since input still queued goes to whichever window is in front
   // when it is read.
-  // The character as itself, whatever the keyboard layout; a code point beyond 16 bits too.
+  // The character as itself, whatever the keyboard layout; a code point beyond 16 bits too. A
+  // console window reads keys and makes its characters from them by its keyboard layout, so there
+  // the character goes as the key that makes it, and one that no key makes cannot go (Refused).
   virtual InputOutcome TypeCharacter(WindowHandle taker, std::uint32_t character) = 0;
+  // Whether TypeCharacter can type the character into the window: false only for a console window
+  // whose keyboard layout makes it with no key.
+  virtual bool CanType(WindowHandle taker, std::uint32_t character) = 0;
   // The key pressed and released with its modifiers held around it.
   virtual InputOutcome PressKey(WindowHandle taker, const KeyStroke& key) = 0;
 };

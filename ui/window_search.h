@@ -53,6 +53,17 @@ class WindowSearch {
   virtual std::optional<std::uint32_t> OwnIntegrityLevel() = 0;
   // The top-level window that a click at this screen point would reach; 0 where there is none.
   virtual WindowHandle TopLevelWindowAt(Point screen) = 0;
+  // Whether the window's shape lies over any pixel of the area of the screen: a window of a shape
+  // of its own (a window region: a round window, one with cut corners) shows there only, and a
+  // click elsewhere in its rectangle reaches what lies behind it; any other window's shape is its
+  // whole window rectangle.
+  virtual bool ShapeMeets(WindowHandle window, const Rect& area) = 0;
+
+  // Whether the window, or a window shown inside it, was told to draw part of itself and its
+  // thread has not done so yet: the screen shows there what lay there before, or black. A window
+  // that has just appeared, or was restored or uncovered, draws once its thread comes to it; one
+  // that hangs never does.
+  virtual bool HasPendingPaint(WindowHandle window) = 0;
 
   // Restores a minimised window and asks the system to bring it to the front. The system may
   // refuse, and a window that does not answer is left as it is rather than waited for;

@@ -65,6 +65,31 @@ std::string Counted(std::size_t count, const std::string& what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
+// As Unicode names it: U+ and at least four hex digits.
+std::string CodePoint(char32_t character) {
+  std::string hex;
+  for (char32_t rest = character; rest != 0 || hex.size() < 4; rest >>= 4) {
+    hex.insert(hex.begin(), "0123456789ABCDEF"[rest & 0xF]);
+  }
+  return "U+" + hex;
+}
+
+// A console window gets characters only as the keys that make them: one that no key of its
+// keyboard layout makes is refused before anything is typed, rather than lost.
+void RequireTypeable(ui::InputSender& input, const FoundRegion& found,
+                     const std::vector<std::pair<char32_t, const ui::KeyStroke*>>& pieces) {
+  std::size_t characters = 0;
+  for (const auto& [character, key] : pieces) {
+    if (key) continue;
+    ++characters;
+    if (input.CanType(found.Window, std::uint32_t(character))) continue;
+    throw Failure{kActionFailed, "the console window cannot get " + CodePoint(character) +
+                                     ", character " + std::to_string(characters) +
+                                     " of the text: a console takes only the characters that the "
+                                     "keys of its keyboard layout make; nothing was typed"};
+  }
+}
+
 }  // namespace
 
 void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
@@ -83,6 +108,7 @@ void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSen
     throw Failure{kActionFailed, "the window has closed: nothing was typed"};
   }
   RequireInputReaches(windows, search, found);
+  RequireTypeable(input, found, pieces);
   std::size_t characters = 0;
   std::size_t keys = 0;
   const auto sent = [&] {

@@ -32,6 +32,7 @@ void ClickRegion(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputS
 
 // Types each --type and presses each --key in their order, one character or key at a time, each
 // only while the window found is in front; throws Failure (kActionFailed) when the window takes no
-// input, or saying how much went when another window took the front or the input was refused.
+// input or is a console that cannot get one of the characters, or saying how much went when
+// another window took the front or the input was refused.
 void TypeInput(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
                const FoundRegion& found, const std::vector<InputStep>& steps);

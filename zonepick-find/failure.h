@@ -30,7 +30,8 @@ inline constexpr ExitCode kExitCodes[] = {
     {kActionFailed,
      "found, but the action failed: minimised without --activate, covered, waiting for a box of "
      "its own, run as administrator, or refused by Windows; or the region's picture could not be "
-     "seen whole or saved; or typing stopped because another window took the front"},
+     "seen whole or saved; or a console window cannot get a character typed; or typing stopped "
+     "because another window took the front"},
     {kLookNotReached,
      "the region did not come to look as asked, REF was not found or did not go, or the window "
      "did not close, within --wait"},

@@ -127,8 +127,10 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
   }
   const Region& region = regions.front();
   // The last look is saved whether or not it was the one waited for, so the script can show it;
-  // without a wait, the save takes a look of its own. The wait failed first: its code is the run's.
+  // without a wait, the save takes a look of its own once the window has drawn itself. The wait
+  // failed first: its code is the run's.
   if (stage.Save && (saved || !stage.Look)) {
+    if (!stage.Look) WaitUntilDrawn(console, search, window, deadline);
     try {
       SaveRegionImage(windows, search, system.screen, system.images, system.files, window,
                       stage.All ? area : region, *stage.Save, saved);

@@ -118,6 +118,11 @@ class Watch {
 
 }  // namespace
 
+void WaitUntilDrawn(ui::Console& console, ui::WindowSearch& search, ui::WindowHandle window,
+                    std::int64_t deadline_ms) {
+  PollUntil(console, deadline_ms, [&] { return !search.HasPendingPaint(window); });
+}
+
 LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
                         ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
                         const LookRequest& request, std::int64_t deadline_ms) {

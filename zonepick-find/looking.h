@@ -45,9 +45,16 @@ struct LookOutcome {
   SearchResult Search;
 };
 
+// Waits until the window has drawn what it was told to draw (it may have just appeared, or been
+// restored or brought to the front), or until the clock reaches deadline_ms; a look sees nothing
+// before that. One that never draws, as one that hangs, is left to the look, which says so.
+void WaitUntilDrawn(ui::Console& console, ui::WindowSearch& search, ui::WindowHandle window,
+                    std::int64_t deadline_ms);
+
 // Looks every kLookAgainMs until the look asked for comes or the clock reaches deadline_ms, with
 // one look when the deadline has passed already. A look another window covers (or that is off the
-// screen) sees nothing and is passed over. Throws Failure (kNoWindow) when the window closes.
+// screen, or of a window that has not drawn itself yet) sees nothing and is passed over. Throws
+// Failure (kNoWindow) when the window closes.
 LookOutcome WaitForLook(ui::Console& console, ui::WindowSystem& windows, ui::WindowSearch& search,
                         ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
                         const LookRequest& request, std::int64_t deadline_ms);

@@ -11,9 +11,6 @@ struct Area {
   bool Inside(const ui::Rect& r) const {
     return left >= r.left && top >= r.top && right <= r.right && bottom <= r.bottom;
   }
-  bool Meets(const ui::Rect& r) const {
-    return left < r.right && r.left < right && top < r.bottom && r.top < bottom;
-  }
 };
 
 }  // namespace
@@ -43,19 +40,24 @@ RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
     look.Result = RegionLook::Outcome::OffScreen;
     return look;
   }
-  // Any window in front of ours over the region hides some of it, whatever it shows there; a
-  // cloaked one shows nothing.
+  const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
+                           std::int32_t(area.right), std::int32_t(area.bottom)};
+  // Any window in front of ours whose shape lies over the region hides some of it, whatever it
+  // shows there; a cloaked one shows nothing.
   for (const ui::WindowHandle other : search.TopLevelWindows()) {
     if (other == window) break;
     if (search.IsVisible(other) && !search.IsMinimised(other) && !search.IsCloaked(other) &&
-        area.Meets(windows.WindowRect(other))) {
+        search.ShapeMeets(other, on_screen)) {
       look.Result = RegionLook::Outcome::Covered;
       look.CoveredBy = common::ComparableTitle(windows, other);
       return look;
     }
   }
-  const ui::Rect on_screen{std::int32_t(area.left), std::int32_t(area.top),
-                           std::int32_t(area.right), std::int32_t(area.bottom)};
+  // Until the window has drawn itself, the screen shows what lay there before.
+  if (search.HasPendingPaint(window)) {
+    look.Result = RegionLook::Outcome::NotDrawn;
+    return look;
+  }
   if (!screen.ReadScreen(on_screen, look.Pixels)) {
     look.Result = RegionLook::Outcome::Unreadable;
   } else if (!shown()) {
@@ -76,6 +78,8 @@ std::string UnseenReason(const RegionLook& look, bool brought_to_front) {
       return "part of the region lies off the screen";
     case RegionLook::Outcome::OutsideWindow:
       return "part of the region lies outside the window's client area";
+    case RegionLook::Outcome::NotDrawn:
+      return "the window has not drawn itself yet";
     case RegionLook::Outcome::Unreadable:
       return "Windows gave no pixels of the screen";
     case RegionLook::Outcome::Seen:

@@ -10,15 +10,16 @@
 #include "zonepick-find/region.h"
 
 struct RegionLook {
-  enum class Outcome { Seen, Hidden, Covered, OffScreen, OutsideWindow, Unreadable };
+  enum class Outcome { Seen, Hidden, Covered, OffScreen, OutsideWindow, NotDrawn, Unreadable };
   Outcome Result = Outcome::Seen;
   ui::Picture Pixels;     // when Seen
   std::string CoveredBy;  // when Covered: the covering window's title
 };
 
 // Where the region stands on the screen as the window stands now, and its pixels when no other
-// window lies over any part of it and all of it is on the screen and on the window's client area;
-// the pixels go into the memory of an earlier look given, when it has the region's size.
+// window lies over any part of it, all of it is on the screen and on the window's client area,
+// and the window has drawn what it was told to; the pixels go into the memory of an earlier look
+// given, when it has the region's size.
 RegionLook LookAtRegion(ui::WindowSystem& windows, ui::WindowSearch& search,
                         ui::ScreenPixels& screen, ui::WindowHandle window, const Region& region,
                         ui::Picture earlier = {});

@@ -2,8 +2,13 @@
 click, character and key as it arrives: --at in pixels and in percent clicked on the exact pixel, a
 point outside the region refused; characters outside the code page typed as themselves, then Enter
 and Ctrl+A; and a window that the target opens in front while it is typed into, after which nothing
-more is typed."""
+more is typed; the modifiers a person still holds as the script runs, which no key, character or
+click is read with; and a console window, which gets the characters its keys make."""
 
+import os
+
+from tests.harness.console_window import ConsoleWindow
+from tests.harness.deadline import wait_until
 from tests.harness.drivers import driver
 from tests.harness.target import Target
 
@@ -79,9 +84,65 @@ def types_nothing_into_what_a_click_opened(case):
     dialog.expect_received([f"left {button[0] + width // 2} {button[1] + height // 2}"])
 
 
+def held_modifiers(case):
+    """A key held on the X display while zonepick-find runs, as a script that a hotkey started runs
+    with its modifiers still down: each key arrives with the modifiers it names alone, each
+    character as itself, and no menu opens as Alt is lifted or when the person lets it go: the
+    next run's keys arrive too."""
+    target = Target(case, record_clicks=True)
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    line = find.line(target.client().left + REGION[0], target.client().top + REGION[1], *REGION[2:])
+    held = [("ctrl", ["--key", "tab", "--key", "enter"], ["key 09 -", "char 0009", "key 0D -", "char 000D"]),
+            ("alt", ["--type", "hi"], ["char 0068", "char 0069"]),
+            ("shift", ["--key", "a", "--key", "5"], ["key 41 -", "char 0061", "key 35 -", "char 0035"]),
+            ("ctrl", ["--key", "shift+tab"], ["key 09 shift", "char 0009"]),
+            ("shift", ["--click", "--at", "2,3"], [f"left {REGION[0] + 2} {REGION[1] + 3}"])]
+    expected = []
+    for key, arguments, arrived in held:
+        case.focus(target.window)
+        case.display.xdotool("keydown", key)
+        try:
+            find.run(*arguments, region).expect(0, line)
+        finally:
+            case.display.xdotool("keyup", key)
+        expected += arrived
+        expect_received(case, target, expected)
+
+
+def types_into_a_console(case):
+    """Wine's console window with cmd in it: a command typed with --type and --key enter runs there,
+    its characters, shifted ones among them, made by the keys of the console's layout, and writes
+    what it echoes into a file; a character that no key makes (alpha, under the US layout of the
+    display) is refused with exit code 5 before anything is typed, so the next command runs as it
+    was typed."""
+    console = ConsoleWindow(case)
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file((10, 10, 100, 60), ConsoleWindow.IDENTITY)
+    line = find.line(console.client().left + 10, console.client().top + 10, 100, 60)
+
+    def echo(text, name):
+        path = os.path.join(case.dir, name)
+        find.run("--type", f"echo {text}>{case.windows_path(path)}", "--key", "enter", region).expect(0, line)
+
+        def written():
+            if not os.path.exists(path):
+                return False
+            with open(path, "rb") as f:
+                return f.read().endswith(b"\n")
+        wait_until(f"cmd's {name} written", written)
+        case.expect_bytes(path, text.encode() + b"\r\n")
+
+    echo("Hello, World: 42 [ok]-_+=.", "typed.txt")
+    find.run("--type", "echo \u03b1", region).expect(5, err=find.console_cannot_get(0x3B1, 6))
+    echo("after", "after.txt")
+
+
 CASES = [
     ("zonepick-find-at-clicks-the-point", clicks_the_point),
     ("zonepick-find-types-characters-and-keys", types_characters_and_keys),
     ("zonepick-find-typing-stops-when-another-window-takes-the-front", stops_when_another_window_takes_the_front),
     ("zonepick-find-types-nothing-into-what-a-click-opened", types_nothing_into_what_a_click_opened),
+    ("zonepick-find-held-modifiers", held_modifiers),
+    ("zonepick-find-types-into-a-console", types_into_a_console),
 ]

@@ -1,8 +1,9 @@
 """zonepick-find's looks at the region end to end: a picture saved of it, waited for later with
 --until-looks while the test window's region turns that colour 2 s after its start; --until-still
 on a region that flickers for 2 s; --until-changes; a wait that runs out with exit code 6 and the
-last look saved; a covered region that is not saved. The pictures it writes are read back here,
-pixel by pixel, and compared with the colours the test window paints."""
+last look saved; a covered region that is not saved, and one that a round window's rectangle
+alone lies over; a window that appears and draws itself only later. The pictures it writes are
+read back here, pixel by pixel, and compared with the colours the test window paints."""
 
 import os
 
@@ -120,9 +121,57 @@ def covered_region_is_not_saved(case):
     expect_colour(case, saved, BLUE)
 
 
+def round_window_over_a_corner(case):
+    """A round window on top whose rectangle, but not its ellipse, lies over the region's top-left
+    corner: the region is seen whole, and its picture saved in the target's colour (exit code 0);
+    a click at that corner, under the round window's rectangle, lands on the target."""
+    target = Target(case, record_clicks=True)
+    client = target.client()
+    corner = (client.left + REGION[0], client.top + REGION[1])
+    # Its rectangle's bottom-right corner a little below and right of the region's corner, where
+    # the ellipse in it is far from both.
+    round_window = Target(case, "Round", place=(corner[0] - 110, corner[1] - 100, 120, 106), topmost=True,
+                          also=["round"])
+    rect = round_window.now().rect
+    if not (rect.left < corner[0] < rect.right - 4 and rect.top < corner[1] < rect.bottom - 4):
+        case.fail(f"the round window's rectangle {rect} does not lie over the region's corner {corner}")
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    saved = os.path.join(case.dir, "look.bmp")
+    find.run("--save-image", case.windows_path(saved), region).expect(0, found_line(find, target))
+    expect_colour(case, saved, BLUE)
+    find.run("--click", "--at", "0,0", region).expect(0, found_line(find, target))
+    if target.clicks() != [("left", REGION[0], REGION[1])]:
+        case.fail(f"the target received the clicks {target.clicks()}, not one at the region's corner")
+
+
+def looks_once_drawn(case):
+    """A window that appears while zonepick-find waits and keeps its thread busy for 1.5 s before it
+    draws itself at all: --save-image saves its real pixels, not the black of a window not drawn
+    yet, and --until-changes does not take its drawing for a change (exit code 6 once the time is
+    up, the last look the window's own)."""
+    find = driver(case, "zonepick-find")
+    region = find.write_region_file(REGION)
+    saved = os.path.join(case.dir, "saved.bmp")
+    changed = os.path.join(case.dir, "changed.bmp")
+    runs = [(["--wait", "4", "--save-image", case.windows_path(saved)], saved, 0),
+            (["--wait", "4", "--until-changes", "--save-image", case.windows_path(changed)], changed, 6)]
+    for arguments, picture, code in runs:
+        run = find.launch(*arguments, region)
+        target = Target(case, also=[("paint-after", 1500)])
+        ended = run.ended(seconds=10)
+        if ended.code != code:
+            case.fail(f"{ended.name}: exit code {ended.code}, expected {code}: {ended.err!r}")
+        expect_colour(case, picture, BLUE)
+        target.close()
+        case.probe.wait_gone("the test window", target.window)
+
+
 CASES = [
     ("zonepick-find-until-looks", until_looks_after_a_turn),
     ("zonepick-find-until-still", until_still),
     ("zonepick-find-until-changes", until_changes),
     ("zonepick-find-save-covered", covered_region_is_not_saved),
+    ("zonepick-find-round-window-over-a-corner", round_window_over_a_corner),
+    ("zonepick-find-looks-once-drawn", looks_once_drawn),
 ]

@@ -1,8 +1,8 @@
 // e2e_target.exe [--when-active hang|minimise|close] [--record-clicks FILE] [--topmost] [--busy]
 //                 [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] [--front-after N]
 //                 [--turns-on-click] [--front-on-click] [--save-dialog] [--button-at X,Y]
-//                 [--loading-for MS] [--paint-after MS] [--round]
-//                 TITLE LEFT TOP WIDTH HEIGHT
+//                 [--loading-for MS] [--paint-after MS] [--round] [--close-after N | --hang-after
+//                 N] TITLE LEFT TOP WIDTH HEIGHT
 //
 // The window the end-to-end tests grab from. Its client area starts at (LEFT, TOP) on the screen
 // and is WIDTH x HEIGHT, split into four solid quadrants so a screenshot shows whether a copy of
@@ -16,10 +16,11 @@
 // without activating it and then stops answering at once, as a program busy in the background.
 // With --record-clicks, FILE is made empty before the window shows, and each press of a mouse
 // button on its client area adds a line "left|right|middle|double X Y" (X and Y in client
-// coordinates) to it at once, so a test can check where a click landed. A window shown without
-// FILE is a recorder that never started, never one that received no click. With --box, it is
-// disabled by a box of its own titled BOX_TITLE, which stands beside it, as a program waits for
-// the answer to a dialog that does not cover it.
+// coordinates; then the modifiers held, as for a key below, when there are any) to it at once, so
+// a test can check where a click landed. A window shown without FILE is a recorder that never
+// started, never one that received no click. With --box, it is disabled by a box of its own
+// titled BOX_TITLE, which stands beside it, as a program waits for the answer to a dialog that
+// does not cover it.
 // With --turns-after MS, the top-left quadrant turns magenta MS ms after the start; with
 // --flickers-until MS, it shows another shade of blue every 50 ms until then and its own blue from
 // then on: a region that comes to look as a script waits for it to.
@@ -46,7 +47,9 @@
 // quadrant again.
 // --paint-after MS shows the window, then keeps its thread busy for MS ms before it paints at all,
 // as a program slow to draw its first look. --round gives the window the shape of the ellipse in
-// its outer rectangle, with nothing of it outside that shape.
+// its outer rectangle, with nothing of it outside that shape. --close-after N closes the window
+// once N characters arrived, and --hang-after N stops answering for good then, as a program that
+// goes in the middle of what a script types.
 #include "ui/win32/windows_api.h"
 // After the Windows headers, which it builds on.
 #include <shellapi.h>
@@ -71,6 +74,9 @@ WhenActive when_active = WhenActive::Nothing;
 std::wstring clicks_file;
 const wchar_t kFrontClassName[] = L"ZonepickE2EFront";
 int front_after = -1;
+enum class WhenTyped { Nothing, Close, Hang };
+WhenTyped when_typed = WhenTyped::Nothing;
+int typed_after = -1;
 int characters = 0;
 bool turns_on_click = false;
 bool front_on_click = false;
@@ -175,11 +181,6 @@ void RecordLine(const std::string& line) {
   std::fclose(file);
 }
 
-void RecordClick(const char* button, LPARAM l_param) {
-  RecordLine(std::string(button) + " " + std::to_string(int(short(LOWORD(l_param)))) + " " +
-             std::to_string(int(short(HIWORD(l_param)))));
-}
-
 std::string Hex(unsigned value, int digits) {
   char text[16];
   std::snprintf(text, sizeof(text), "%0*X", digits, value);
@@ -205,6 +206,13 @@ std::string HeldModifiers() {
     if (down) held += (held.empty() ? "" : "+") + std::string(modifier.second);
   }
   return held.empty() ? "-" : held;
+}
+
+// With the modifiers held as the click was read, when there were any.
+void RecordClick(const char* button, LPARAM l_param) {
+  const std::string held = HeldModifiers();
+  RecordLine(std::string(button) + " " + std::to_string(int(short(LOWORD(l_param)))) + " " +
+             std::to_string(int(short(HIWORD(l_param)))) + (held == "-" ? "" : " " + held));
 }
 
 // Records keyboard input; true when the message was one.
@@ -319,8 +327,14 @@ void OpenFrontWindow(HWND owner) {
 
 LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
   if (RecordKeyboard("", message, w_param)) {
-    if ((message == WM_CHAR || message == WM_SYSCHAR) && ++characters == front_after) {
-      OpenFrontWindow(window);
+    if (message == WM_CHAR || message == WM_SYSCHAR) {
+      ++characters;
+      if (characters == front_after) OpenFrontWindow(window);
+      if (characters == typed_after && when_typed == WhenTyped::Hang) Sleep(INFINITE);
+      if (characters == typed_after && when_typed == WhenTyped::Close) {
+        DestroyWindow(window);
+        return 0;
+      }
     }
     if (save_dialog && message == WM_KEYDOWN && w_param == 'S' && GetKeyState(VK_CONTROL) < 0) {
       OpenSaveDialog(window);
@@ -427,6 +441,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       look_at_ms = DWORD(std::wcstoul(arguments[1].c_str(), nullptr, 10));
     } else if (arguments.size() > 1 && arguments[0] == L"--front-after") {
       front_after = int(std::wcstol(arguments[1].c_str(), nullptr, 10));
+    } else if (arguments.size() > 1 &&
+               (arguments[0] == L"--close-after" || arguments[0] == L"--hang-after")) {
+      when_typed = arguments[0] == L"--close-after" ? WhenTyped::Close : WhenTyped::Hang;
+      typed_after = int(std::wcstol(arguments[1].c_str(), nullptr, 10));
     } else if (arguments.size() > 1 && arguments[0] == L"--button-at") {
       wchar_t* comma = nullptr;
       POINT button;
@@ -453,6 +471,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                 L"[--topmost] [--busy] [--box BOX_TITLE] [--turns-after MS | --flickers-until MS] "
                 L"[--front-after N] [--turns-on-click] [--front-on-click] [--save-dialog] "
                 L"[--button-at X,Y] [--loading-for MS] [--paint-after MS] [--round] "
+                L"[--close-after N | --hang-after N] "
                 L"TITLE LEFT TOP WIDTH HEIGHT",
                 kClassName, MB_OK);
     return 2;

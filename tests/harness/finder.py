@@ -167,6 +167,13 @@ class Finder:
         counted = [f"{n} {what}{'' if n == 1 else 's'}" for n, what in ((characters, "character"), (keys, "key"))]
         return self.error(f'typing stopped after {counted[0]} and {counted[1]} sent: "{front_title}" took the front')
 
+    def console_cannot_get(self, code_point, index):
+        """The INDEX-th character typed, U+CODE_POINT, is one that no key of the console window's
+        keyboard layout makes."""
+        return self.error(f"the console window cannot get U+{code_point:04X}, character {index} of the text: a "
+                          "console takes only the characters that the keys of its keyboard layout make; nothing "
+                          "was typed")
+
     def bad_key(self, name):
         return self.bad_command_line(
             f'--key: "{name}" is no key; keys are enter, tab, esc, space, backspace, delete, left, right, up, '

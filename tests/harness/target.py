@@ -25,7 +25,8 @@ class Target:
     50 ms until then and is blue after; front_after: once that many characters arrived, it opens a
     window of its own in front (FRONT_TITLE); also: more of e2e_target.exe's options, each a name
     ("turns-on-click", "front-on-click", "save-dialog", "round") or a (name, value) pair
-    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS)): with "save-dialog", ctrl+s
+    (("button-at", "30,40"), ("loading-for", MS), ("paint-after", MS), ("close-after", N),
+    ("hang-after", N)): with "save-dialog", ctrl+s
     and a click on the button open its Save As dialog (DIALOG_CLASS, DIALOG_TITLE), whose name
     field lies at DIALOG_FIELD of its client area."""
 
@@ -134,9 +135,10 @@ class Target:
 
     def clicks(self):
         """Every click it received so far, as (button, x, y) in client coordinates; button is
-        left, right, middle or double."""
+        left, right, middle or double (the modifiers held, which its line names after them when
+        there are any, are received()'s)."""
         return [(button, int(x), int(y)) for button, x, y in
-                (line.split() for line in self.received() if line.split()[0] in CLICKS)]
+                (line.split()[:3] for line in self.received() if line.split()[0] in CLICKS)]
 
     def expect_received(self, expected):
         """Fails the case unless the window wrote down exactly EXPECTED (received()'s lines)."""
@@ -146,10 +148,11 @@ class Target:
 
     def received(self):
         """Every line it wrote down so far, in the order its input arrived: a click as "left X Y"
-        (clicks()); a character as "char XXXX", one UTF-16 unit in hex; a key other than a modifier as
-        "key XX MODIFIERS", its virtual key in hex and the modifiers held ("ctrl+shift", "-" for
-        none); what the window it opened in front received with "front " before it. The window makes
-        its file before it shows: without one, nothing recorded its input."""
+        (clicks()), "left X Y ctrl" with a modifier held; a character as "char XXXX", one UTF-16
+        unit in hex; a key other than a modifier as "key XX MODIFIERS", its virtual key in hex and
+        the modifiers held ("ctrl+shift", "-" for none); what the window it opened in front
+        received with "front " before it. The window makes its file before it shows: without one,
+        nothing recorded its input."""
         if not os.path.exists(self.clicks_file):
             raise Failure(f"the test window '{self.title}' keeps no record of its clicks "
                           f"({self.clicks_file} was never made)")

@@ -371,10 +371,11 @@ class FinderCell(Cell):
         """A window open when the script runs, which writes down the clicks it receives."""
         return Target(self.case, title, place, when_active, record_clicks=True, busy=busy)
 
-    def run_find(self, *arguments):
+    def run_find(self, *arguments, click=True):
         """zonepick-find run as a script runs it after a pick, to click into the region:
-        `--click` and ARGUMENTS; what it printed and its exit code are kept."""
-        run = self.tool.run("--click", *arguments)
+        `--click` (unless CLICK is false) and ARGUMENTS; what it printed and its exit code are
+        kept."""
+        run = self.tool.run(*["--click"] * click, *arguments)
         self.streams = (run.out, run.err)
         self.exit = f"{run.code} (by itself)"
 
@@ -395,20 +396,22 @@ class FinderCell(Cell):
             self.expect_refused(setup, 4, error)
 
     def expect_found(self, setup="previous", out=None,
-                     what="found: the region's centre clicked, where the region is on the screen printed, exit code 0"):
-        """OUT (bytes) on standard output, by default the region's place on the screen."""
+                     what="found: the region's centre clicked, where the region is on the screen printed, exit code 0",
+                     leftovers="none"):
+        """OUT (bytes) on standard output, by default the region's place on the screen; LEFTOVERS
+        as the table shows them, the files besides the cell's."""
         left, top = Target.PLACE[0] + FIND_REGION[0], Target.PLACE[1] + FIND_REGION[1]
         width, height = FIND_REGION[2:]
-        self.expect(what, [], self.previous_description(setup), "none", "0 (by itself)",
+        self.expect(what, [], self.previous_description(setup), leftovers, "0 (by itself)",
                     out=escape(self.tool.line(left, top, width, height) if out is None else out), err="",
                     clicks=f"{TARGET_TITLE}: left {FIND_REGION[0] + width // 2} {FIND_REGION[1] + height // 2}")
 
-    def expect_refused(self, setup, code, error, why="refused"):
+    def expect_refused(self, setup, code, error, why="refused", leftovers="none"):
         """Exit code CODE, ERROR (bytes; the table's text where it is a str, "..." for any rest) on
         standard error, nothing on standard output, no click on any window open."""
         err = error if isinstance(error, str) else escape(error, self.folder)
         self.expect(f"{why}: one line on standard error, exit code {code}, nothing clicked, the file as it was",
-                    [], self.previous_description(setup), "none", f"{code} (by itself)", out="", err=err,
+                    [], self.previous_description(setup), leftovers, f"{code} (by itself)", out="", err=err,
                     clicks=self.no_clicks())
 
     def no_clicks(self):

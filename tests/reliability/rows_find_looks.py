@@ -1,7 +1,10 @@
 """zonepick-find's looks at the region when something is wrong: a picture to wait for that cannot be
 the region's, a picture that cannot be saved, the window closing while the region is watched, and
 --wait 0 with each way of waiting. The region file lies beside the case's logs, so the cell's file
-is the picture the row is about."""
+is the picture the row is about; where the row is about the name a picture is saved under, the
+cell's file is the region file, and the pictures are leftovers. A --save-image that names what the
+run reads, by another spelling; a name Windows drops the trailing dot of; a wait that runs out and
+a last look that cannot be saved."""
 
 from tests.harness.deadline import Failure, quiet_for
 from tests.harness.pictures import Bmp
@@ -16,9 +19,10 @@ def region_beside_logs(cell):
                                        path=cell.case.log("region-file"))
 
 
-def bmp(width, height, dpi=72):
-    """A BMP file of one colour, blue, written as any program writes one: at 72 DPI by default."""
-    return Bmp(width, height, lambda x, y: "0000FF").bytes(dpi)
+def bmp(width, height, dpi=72, colour="0000FF"):
+    """A BMP file of one colour, blue unless told, written as any program writes one: at 72 DPI by
+    default."""
+    return Bmp(width, height, lambda x, y: colour).bytes(dpi)
 
 
 def reference(cell, setup, error, options=("--wait", "5", "--until-looks"), name="ref.png"):
@@ -75,6 +79,55 @@ def wait_0(cell, until):
                         "one look, not as asked")
 
 
+def save_over_what_is_read(cell, read, spelling, what):
+    """--save-image names the region file (READ "region") or the REF that --until-looks compares
+    with (READ "ref"), by the other SPELLING of its name: exit code 4 before any window is looked
+    for, both files as they were."""
+    cell.use_region_file("previous")
+    cell.open_target()
+    compared = []
+    shown = cell.in_dir("region.txt")
+    if read == "ref":
+        shown = cell.in_dir("ref.png")
+        with open(cell.unix_path(shown), "wb") as f:
+            f.write(bmp(*FIND_REGION[2:]))
+        compared = ["--until-looks", shown]
+    named = cell.in_dir(spelling)
+    cell.run_find(*compared, "--save-image", named, *cell.arguments)
+    cell.expect_refused("previous", 4, cell.tool.error(
+        f'--save-image "{named}" is {what}, "{shown}": save the picture under another name'),
+        leftovers="ref.png" if read == "ref" else "none")
+
+
+def save_as_bmp_with_a_dot(cell):
+    """--save-image "a.bmp.": Windows drops the name's trailing dot, and the file it gets, a.bmp, is
+    a BMP file."""
+    cell.use_region_file("previous")
+    cell.open_target()
+    cell.run_find("--save-image", cell.in_dir("a.bmp."), *cell.arguments)
+    with open(cell.unix_path(cell.in_dir("a.bmp")), "rb") as f:
+        if f.read(2) != b"BM":
+            raise Failure("a.bmp is no BMP file")
+    cell.expect_found(what="found: the region saved as a BMP file a.bmp, its centre clicked, where the region is "
+                           "printed, exit code 0", leftovers="a.bmp")
+
+
+def wait_runs_out_and_the_save_fails(cell):
+    """--wait 1 --until-looks a picture the region never looks like, --save-image into a folder
+    that does not exist: exit code 6, the message naming both the picture not matched and the file
+    not written."""
+    cell.use_region_file("previous")
+    cell.open_target()
+    never = cell.in_dir("never.png")
+    with open(cell.unix_path(never), "wb") as f:
+        f.write(bmp(*FIND_REGION[2:], 96, "FF0000"))
+    last = cell.in_dir("no-such-folder\\last.png")
+    cell.run_find("--wait", "1", "--until-looks", never, "--save-image", last, *cell.arguments)
+    cell.expect_refused("previous", 6, cell.tool.error(
+        f'the region did not come to look as asked: not like "{never}" (waited 1000 ms); and Cannot write file '
+        f'"{last}": Path not found'), "not as asked, the last look not saved", leftovers="never.png")
+
+
 ROWS = [
     Row("find-ref-wrong-size", "--until-looks names a BMP of 5 x 5 pixels; the region is 100 x 60", reference,
         FINDERS, (bmp(5, 5), lambda ref: f'"{ref}" is 5 x 5 pixels, the region 100 x 60')),
@@ -95,4 +148,11 @@ ROWS = [
         ("looks",)),
     Row("find-wait-0-changes", "--wait 0 --until-changes", wait_0, FINDERS, ("changes",)),
     Row("find-wait-0-still", "--wait 0 --until-still 100", wait_0, FINDERS, ("still",)),
+    Row("find-save-over-region-file", "--save-image names the region file in capitals", save_over_what_is_read,
+        FINDERS, ("region", "REGION.TXT", "the region file")),
+    Row("find-save-over-ref", "--save-image names the REF of --until-looks by way of `.\\`", save_over_what_is_read,
+        FINDERS, ("ref", ".\\ref.png", "the picture compared with")),
+    Row("find-save-bmp-dot", '--save-image "a.bmp."', save_as_bmp_with_a_dot, FINDERS),
+    Row("find-wait-and-save-fail", "--wait 1 --until-looks a picture never matched, --save-image into a folder "
+        "that does not exist", wait_runs_out_and_the_save_fails, FINDERS),
 ]

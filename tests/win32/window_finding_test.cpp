@@ -156,6 +156,44 @@ TEST_F(WindowFindingTest, TheWindowAtAPointIsTheTopLevelOneThatCoversIt) {
             reinterpret_cast<ui::WindowHandle>(cover.Handle()));
 }
 
+// A round window of another process: its window region is the ellipse in its rectangle, which
+// lies over its middle and none of its corners, where a point is another window's; a window without
+// a region lies over all of its rectangle and nothing beyond.
+TEST_F(WindowFindingTest, AShapedWindowLiesOverTheScreenAndIsAtAPointOnlyInItsWindowRegion) {
+  test::OtherProcess below(test::TargetCommand("", "Zonepick below", 200, 150, 300, 200));
+  test::OtherProcess round(
+      test::TargetCommand("--round --topmost", "Zonepick round", 250, 200, 200, 100));
+  ASSERT_TRUE(below.Window() && round.Window());
+  const ui::Rect outer = windows.WindowRect(round.Handle());
+  const ui::Point middle{(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
+  const ui::Point corner{outer.left + 3, outer.top + 3};
+  const auto pixel = [](ui::Point at) { return ui::Rect{at.x, at.y, at.x + 1, at.y + 1}; };
+  EXPECT_TRUE(search.ShapeMeets(round.Handle(), pixel(middle)));
+  EXPECT_FALSE(search.ShapeMeets(round.Handle(), pixel(corner)));
+  EXPECT_FALSE(search.ShapeMeets(round.Handle(), pixel({outer.right - 4, outer.bottom - 4})));
+  // From the corner to the middle, it meets the ellipse on the way.
+  EXPECT_TRUE(search.ShapeMeets(round.Handle(), {corner.x, corner.y, middle.x, middle.y}));
+  const ui::Rect below_outer = windows.WindowRect(below.Handle());
+  EXPECT_TRUE(search.ShapeMeets(below.Handle(), pixel({below_outer.left, below_outer.top})));
+  EXPECT_FALSE(search.ShapeMeets(below.Handle(), pixel({below_outer.right, below_outer.top})));
+  EXPECT_TRUE(Eventually([&] { return search.TopLevelWindowAt(middle) == round.Handle(); }));
+  EXPECT_EQ(search.TopLevelWindowAt(corner), below.Handle());
+}
+
+// A window shown whose thread is busy before it draws itself has its paint pending, as the system
+// tells another process without a word to the window, until its thread has drawn it.
+TEST_F(WindowFindingTest, AWindowHasItsPaintPendingUntilItsThreadHasDrawnIt) {
+  test::OtherProcess drawn(test::TargetCommand("", "Zonepick drawn", 100, 100, 200, 150));
+  test::OtherProcess slow(
+      test::TargetCommand("--paint-after 1500", "Zonepick slow", 350, 100, 200, 150));
+  ASSERT_TRUE(drawn.Window() && slow.Window());
+  EXPECT_TRUE(Eventually([&] { return !search.HasPendingPaint(drawn.Handle()); }));
+  const ULONGLONG shown = ::GetTickCount64();
+  EXPECT_TRUE(search.HasPendingPaint(slow.Handle()));
+  EXPECT_TRUE(Eventually([&] { return !search.HasPendingPaint(slow.Handle()); }));
+  EXPECT_GE(::GetTickCount64() - shown, 1000u);
+}
+
 // The lines e2e_target.exe wrote for the clicks it got.
 std::vector<std::string> RecordedClicks(const std::string& file) {
   std::ifstream in(file);

@@ -51,9 +51,18 @@ ui::Color DesktopState::ScreenPixel(std::int32_t x, std::int32_t y) const {
     const TargetWindow& window = Window(handle);
     // The window manager draws a cloaked window nowhere on the screen.
     if (!Shown(window) || window.Cloaked) continue;
-    if (Inside(window.Client, x, y) || Inside(window.Frame, x, y)) return OwnPixel(window, x, y);
+    if (Covers(window, x, y)) return OwnPixel(window, x, y);
   }
   return kDesktopColour;
+}
+
+bool DesktopState::Covers(const TargetWindow& window, std::int32_t x, std::int32_t y) {
+  const ui::Rect& outer = Outer(window);
+  if (!Inside(outer, x, y)) return false;
+  if (!window.Shape) return true;
+  return std::any_of(window.Shape->begin(), window.Shape->end(), [&](const ui::Rect& part) {
+    return Inside(part, x - outer.left, y - outer.top);
+  });
 }
 
 ui::Color DesktopState::ClientPixel(const TargetWindow& window, std::int32_t x,
@@ -63,7 +72,9 @@ ui::Color DesktopState::ClientPixel(const TargetWindow& window, std::int32_t x,
 
 ui::Color DesktopState::OwnPixel(const TargetWindow& window, std::int32_t x, std::int32_t y) const {
   const ui::Rect& c = window.Client;
-  if (Inside(c, x, y)) return ClientPixel(window, x - c.left, y - c.top);
+  if (Inside(c, x, y)) {
+    return now_ < window.DrawnAt ? ui::clBlack : ClientPixel(window, x - c.left, y - c.top);
+  }
   return Inside(window.Frame, x, y) ? window.FrameColour : ui::clBlack;
 }
 

@@ -42,6 +42,9 @@ struct TargetWindow {
   std::function<ui::Color(std::int32_t x, std::int32_t y)> Paint;
   // The whole window on the screen, frame and caption around the client area; empty: none.
   ui::Rect Frame;
+  // Its shape, as a window region holds it: rectangles from the outer rectangle's corner, outside
+  // which the screen shows what lies behind it and a click reaches that. Nothing: all of it.
+  std::optional<std::vector<ui::Rect>> Shape;
   ui::Color FrameColour = 0xC0C0C0;
   bool Visible = true;
   // Minimised, it shows nowhere on the screen until it is activated; it is restored that many ms
@@ -52,9 +55,15 @@ struct TargetWindow {
   std::int64_t MinimisedUntil = std::numeric_limits<std::int64_t>::max();
   // Above every window that is not, activated or not.
   bool Topmost = false;
+  // A console window, which gets characters only as the keys of its keyboard layout: here a US
+  // one, which makes printable ASCII, tab and the line breaks.
+  bool Console = false;
   ui::ProcessId Process = kOtherProcess;
   // Virtual time in ms from which on the window exists; before that no call finds it.
   std::int64_t OpensAt = 0;
+  // Virtual time in ms at which its thread draws what it was told to draw; until then the screen
+  // shows its client area black, as a window that has just appeared.
+  std::int64_t DrawnAt = 0;
 
   // Hidden by the window manager, though visible by its style.
   bool Cloaked = false;
@@ -105,17 +114,27 @@ struct Faults {
   bool read_screen_fails = false;
 };
 
-// One click given with real input.
+// The keys down on the keyboard, the person's and those input put down, and the one that went
+// down last.
+struct Keyboard {
+  std::vector<ui::KeyCode> Down;
+  ui::KeyCode LastDown = 0;
+};
+
+// One click given with real input, and the modifier keys held as it was read (Key 0).
 struct InputClick {
   ui::Point Screen;
   ui::MouseButton Button = ui::MouseButton::Left;
   int Count = 1;
+  ui::KeyStroke Modifiers = {};
   friend bool operator==(const InputClick& a, const InputClick& b) {
-    return a.Screen == b.Screen && a.Button == b.Button && a.Count == b.Count;
+    return a.Screen == b.Screen && a.Button == b.Button && a.Count == b.Count &&
+           a.Modifiers == b.Modifiers;
   }
 };
 
-// One character or key given with real input, and the window in front that it went to.
+// One character or key given with real input, and the window in front that it went to, as its
+// thread read it: a key with the modifiers held then; a character with them in Key (Key 0).
 struct TypedInput {
   ui::WindowHandle To = 0;
   std::uint32_t Character = 0;  // 0: a key
@@ -132,6 +151,9 @@ struct Recorded {
   // As on a real desktop, what is typed goes to the window in front when it is taken, whichever
   // window the caller expected there.
   std::vector<TypedInput> typed;
+  // Alt or the Windows key went up with no other key since it went down: the window's menu or
+  // the Start menu opened, and took the keys after it.
+  int menus_opened = 0;
   // How many times the screen was read.
   int screen_reads = 0;
   // Device contexts handed out and not yet released.
@@ -157,6 +179,8 @@ class DesktopState {
   Cursor cursor;
   std::optional<std::uint32_t> own_integrity = kMediumIntegrity;
   ui::WindowHandle console_window = 0;
+  // What the person holds down is in it before the tool runs.
+  Keyboard keyboard;
   // Called once each character or key was taken: a program reacting to it (one that opens a box);
   // and once a click was taken and handled (one that opens a dialog).
   std::function<void()> after_typed;
@@ -191,6 +215,8 @@ class DesktopState {
   static const ui::Rect& Outer(const TargetWindow& window) {
     return window.Frame.IsEmpty() ? window.Client : window.Frame;
   }
+  // The window shows at this point of the screen: inside its outer rectangle and its shape.
+  static bool Covers(const TargetWindow& window, std::int32_t x, std::int32_t y);
 
  private:
   ui::Rect screen_;

@@ -33,11 +33,21 @@ ui::WindowHandle WindowSearch::EnabledOwnedWindow(ui::WindowHandle owner) {
 ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   for (const ui::WindowHandle handle : state_.FrontFirst()) {
     const TargetWindow& window = state_.Window(handle);
-    if (state_.Shown(window) && Inside(DesktopState::Outer(window), screen.x, screen.y)) {
+    if (state_.Shown(window) && DesktopState::Covers(window, screen.x, screen.y)) {
       return handle;
     }
   }
   return 0;
+}
+
+bool WindowSearch::ShapeMeets(ui::WindowHandle window, const ui::Rect& area) {
+  const TargetWindow& target = state_.Window(window);
+  for (std::int32_t y = area.top; y < area.bottom; ++y) {
+    for (std::int32_t x = area.left; x < area.right; ++x) {
+      if (DesktopState::Covers(target, x, y)) return true;
+    }
+  }
+  return false;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {

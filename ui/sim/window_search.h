@@ -31,6 +31,10 @@ class WindowSearch : public ui::WindowSearch {
   }
   std::optional<std::uint32_t> OwnIntegrityLevel() override { return state_.own_integrity; }
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
+  bool ShapeMeets(ui::WindowHandle window, const ui::Rect& area) override;
+  bool HasPendingPaint(ui::WindowHandle window) override {
+    return state_.Now() < state_.Window(window).DrawnAt;
+  }
   // A window that does not answer takes no part: it stays as it is, and is not brought forward.
   void Activate(ui::WindowHandle window) override;
 

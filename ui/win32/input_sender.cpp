@@ -3,9 +3,13 @@
 #include "ui/win32/input_sender.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <vector>
 
+#include "ui/modifier_lift.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/window_system.h"
 
 namespace win32 {
 namespace {
@@ -54,7 +58,10 @@ bool Extended(WORD key) {
     case VK_PRIOR:
     case VK_NEXT:
     case VK_DELETE:
+    case VK_RCONTROL:
+    case VK_RMENU:
     case VK_LWIN:
+    case VK_RWIN:
       return true;
     default:
       return false;
@@ -100,18 +107,61 @@ ui::InputSender::InputOutcome WaitUntilTaken(ui::WindowHandle taker,
                       : ui::InputSender::InputOutcome::Taken;
 }
 
-// By value: SendInput takes its inputs without const, though it only reads them.
-ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, std::vector<INPUT> inputs) {
+// The input with the modifiers the person holds lifted around it, all in one SendInput, which no
+// other input comes between; then waited for.
+ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, const std::vector<INPUT>& input) {
+  unsigned held = 0;
+  for (unsigned i = 0; i < 8; ++i) {
+    if (::GetAsyncKeyState(ui::kModifierKeys[i]) < 0) held |= 1u << i;
+  }
+  const ui::ModifierLift lift = ui::LiftModifiers(held);
+  std::vector<INPUT> inputs;
+  for (const ui::KeyEvent& event : lift.Before) Press(inputs, event.Key, event.Up);
+  inputs.insert(inputs.end(), input.begin(), input.end());
+  for (const ui::KeyEvent& event : lift.After) Press(inputs, event.Key, event.Up);
   if (::SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
     return ui::InputSender::InputOutcome::Refused;
   }
   return WaitUntilTaken(taker, inputs);
 }
 
+// Windows' console host and Wine's: each makes a console's input of the keys its window reads by
+// the keyboard layout, where a Unicode packet's key makes nothing in Wine's, and a character beyond
+// 16 bits comes out wrong in Windows' line input.
+bool IsConsoleWindow(HWND window) {
+  char name[32] = "";
+  ::GetClassNameA(window, name, sizeof(name));
+  return std::strcmp(name, "ConsoleWindowClass") == 0 || std::strcmp(name, "WineConsoleClass") == 0;
+}
+
+// The key of the window's keyboard layout that makes the character, with the modifiers it takes;
+// nothing when no key does, or only a key with a modifier beyond Shift, Ctrl and Alt.
+std::optional<ui::KeyStroke> LayoutKeyFor(HWND window, std::uint32_t character) {
+  if (character > 0xFFFF) return std::nullopt;
+  const HKL layout = ::GetKeyboardLayout(::GetWindowThreadProcessId(window, nullptr));
+  const SHORT key = ::VkKeyScanExW(WCHAR(character), layout);
+  const BYTE modifiers = HIBYTE(key);
+  if (key == -1 || (modifiers & ~7)) return std::nullopt;
+  ui::KeyStroke stroke;
+  stroke.Key = LOBYTE(key);
+  stroke.Shift = modifiers & 1;
+  stroke.Ctrl = modifiers & 2;
+  stroke.Alt = modifiers & 4;
+  return stroke;
+}
+
 }  // namespace
+
+bool InputSender::CanType(ui::WindowHandle taker, std::uint32_t character) {
+  return !IsConsoleWindow(ToHwnd(taker)) || LayoutKeyFor(ToHwnd(taker), character).has_value();
+}
 
 ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
                                                          std::uint32_t character) {
+  if (IsConsoleWindow(ToHwnd(taker))) {
+    const std::optional<ui::KeyStroke> key = LayoutKeyFor(ToHwnd(taker), character);
+    return key ? PressKey(taker, *key) : InputOutcome::Refused;
+  }
   // A code point beyond 16 bits goes as its two UTF-16 halves, which the target reads as two
   // characters in a row; sent in one call so nothing comes between them.
   std::vector<WORD> units;
@@ -131,16 +181,16 @@ ui::InputSender::InputOutcome InputSender::TypeCharacter(ui::WindowHandle taker,
 
 ui::InputSender::InputOutcome InputSender::PressKey(ui::WindowHandle taker,
                                                     const ui::KeyStroke& key) {
-  std::vector<WORD> held;
-  if (key.Ctrl) held.push_back(VK_CONTROL);
-  if (key.Alt) held.push_back(VK_MENU);
-  if (key.Shift) held.push_back(VK_SHIFT);
-  if (key.Win) held.push_back(VK_LWIN);
+  std::vector<WORD> named;
+  if (key.Ctrl) named.push_back(VK_CONTROL);
+  if (key.Alt) named.push_back(VK_MENU);
+  if (key.Shift) named.push_back(VK_SHIFT);
+  if (key.Win) named.push_back(VK_LWIN);
   std::vector<INPUT> inputs;
-  for (const WORD modifier : held) Press(inputs, modifier, false);
+  for (const WORD modifier : named) Press(inputs, modifier, false);
   Press(inputs, key.Key, false);
   Press(inputs, key.Key, true);
-  for (auto it = held.rbegin(); it != held.rend(); ++it) Press(inputs, *it, true);
+  for (auto it = named.rbegin(); it != named.rend(); ++it) Press(inputs, *it, true);
   return SendAndWait(taker, inputs);
 }
 

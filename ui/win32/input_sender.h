@@ -12,6 +12,7 @@ class InputSender : public ui::InputSender {
   InputOutcome Click(ui::WindowHandle taker, ui::Point screen, ui::MouseButton button,
                      int clicks) override;
   InputOutcome TypeCharacter(ui::WindowHandle taker, std::uint32_t character) override;
+  bool CanType(ui::WindowHandle taker, std::uint32_t character) override;
   InputOutcome PressKey(ui::WindowHandle taker, const ui::KeyStroke& key) override;
 };
 

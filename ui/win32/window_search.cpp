@@ -36,6 +36,13 @@ std::optional<std::uint32_t> LevelOfProcess(HANDLE process) {
   return std::uint32_t(*::GetSidSubAuthority(sid, *::GetSidSubAuthorityCount(sid) - 1u));
 }
 
+// Stops at the first child window shown whose thread has yet to draw some of it.
+BOOL CALLBACK FindPendingChild(HWND child, LPARAM found_address) {
+  if (!::IsWindowVisible(child) || !::GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(found_address) = true;
+  return FALSE;
+}
+
 struct OwnedSearch {
   HWND owner;
   HWND found;
@@ -124,6 +131,30 @@ std::optional<std::uint32_t> WindowSearch::OwnIntegrityLevel() {
 ui::WindowHandle WindowSearch::TopLevelWindowAt(ui::Point screen) {
   const HWND under = ::WindowFromPoint(POINT{screen.x, screen.y});
   return FromHwnd(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
+}
+
+bool WindowSearch::ShapeMeets(ui::WindowHandle window, const ui::Rect& area) {
+  const HWND target = ToHwnd(window);
+  const RECT screen{area.left, area.top, area.right, area.bottom};
+  RECT outer;
+  RECT common;
+  if (!::GetWindowRect(target, &outer) || !::IntersectRect(&common, &outer, &screen)) return false;
+  // Without a window region (ERROR), the window is its rectangle.
+  const GdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+  if (!region.Valid() || ::GetWindowRgn(target, region.Get()) == ERROR) return true;
+  // A window region is in window coordinates, from the window rectangle's corner.
+  const RECT part{area.left - outer.left, area.top - outer.top, area.right - outer.left,
+                  area.bottom - outer.top};
+  return ::RectInRegion(region.Get(), &part) != FALSE;
+}
+
+bool WindowSearch::HasPendingPaint(ui::WindowHandle window) {
+  // The update region, which the window's own BeginPaint empties; the system keeps it, so asking
+  // needs nothing of the window's thread.
+  if (::GetUpdateRect(ToHwnd(window), nullptr, FALSE)) return true;
+  bool pending = false;
+  ::EnumChildWindows(ToHwnd(window), &FindPendingChild, reinterpret_cast<LPARAM>(&pending));
+  return pending;
 }
 
 void WindowSearch::Activate(ui::WindowHandle window) {

@@ -21,6 +21,8 @@ class WindowSearch : public ui::WindowSearch {
   std::optional<std::uint32_t> IntegrityLevel(ui::WindowHandle window) override;
   std::optional<std::uint32_t> OwnIntegrityLevel() override;
   ui::WindowHandle TopLevelWindowAt(ui::Point screen) override;
+  bool ShapeMeets(ui::WindowHandle window, const ui::Rect& area) override;
+  bool HasPendingPaint(ui::WindowHandle window) override;
   void Activate(ui::WindowHandle window) override;
 };
 
