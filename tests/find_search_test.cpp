@@ -285,7 +285,7 @@ TEST(FindSave, RecordsTheWindowsDpiAndChoosesTheFormatByTheNameTheFileGets) {
 // A save over the picture the look compares with, or over the region file, would leave the next
 // run a rejected look or no region: refused, whatever the spelling.
 TEST(FindSave, TheFileOfTheRegionOrOfThePictureIsRefusedBeforeAnythingIsDone) {
-  for (const std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--wait", "1", "--until-looks", kRef, "--save-image",
                                  "c:\\OUT\\button.png", kFile},
         std::vector<std::string>{"--find", kRef, "--save-image", "C:\\out\\..\\out\\button.png",
