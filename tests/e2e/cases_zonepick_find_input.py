@@ -107,7 +107,7 @@ def held_modifiers(case):
         finally:
             case.display.xdotool("keyup", key)
         expected += arrived
-        expect_received(case, target, expected)
+        target.expect_received(expected)
 
 
 def types_into_a_console(case):

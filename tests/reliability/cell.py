@@ -37,8 +37,8 @@ REGION_SHOWN = "<dir>\\\\region.txt"
 BUTTON_WORDS = {OK: "OK", CANCEL: "Cancel"}
 # A temporary file a killed save may leave beside the file it was writing.
 KILLED_TEMPORARY = re.compile(r"~zonepick-[0-9a-f]{8}\.tmp")
-# A file larger than SHOWN_BYTES is shown as its size, the start of its SHA-256, which tells any
-# change, and its first HEAD_BYTES: a picture's header says what it is.
+# A file of more than SHOWN_BYTES that is no text (a picture) is shown as its size, the start of
+# its SHA-256, which tells any change, and its first HEAD_BYTES: its header says what it is.
 SHOWN_BYTES = 256
 HEAD_BYTES = 64
 
@@ -70,8 +70,9 @@ def escape(data, folder=None):
 
 
 def file_text(data):
-    """A file's bytes as the table shows them."""
-    if len(data) <= SHOWN_BYTES:
+    """A file's bytes as the table shows them: a text whole, a large picture by its digest."""
+    if len(data) <= SHOWN_BYTES or all(0x20 <= byte < 0x7F or byte in b"\r\n\t" or byte >= 0x80
+                                       for byte in data):
         return escape(data)
     digest = hashlib.sha256(data).hexdigest()[:16]
     return f"({len(data):,} bytes, SHA-256 {digest}...) {escape(data[:HEAD_BYTES])}..."
@@ -330,7 +331,7 @@ class PickerCell(Cell):
             self.finish()
             self.expect("saved; ended with exit code 0",
                         self.tool.boxes_before_selection(shown) + [self.tool.created_box(shown)],
-                        escape(self.new_bytes()), "none", f"0 {self.ending()}")
+                        file_text(self.new_bytes()), "none", f"0 {self.ending()}")
         else:
             self.expect_running()
             self.abort()

@@ -5,7 +5,7 @@ and the file, with the test window open (cell.find_cell)."""
 
 from tests.harness.deadline import quiet_for
 
-from cell import ALL, FINDERS, REGION_SHOWN, Row, escape
+from cell import ALL, FINDERS, REGION_SHOWN, Row, escape, file_text
 
 
 def no_argument(cell):
@@ -99,7 +99,7 @@ def proto_arguments(cell, count):
         cell.answer()
         cell.finish()
         cell.expect("saved; closed with exit code 0", [cell.tool.created_box(REGION_SHOWN)],
-                    escape(cell.new_bytes()), "none", f"0 {cell.ending()}")
+                    file_text(cell.new_bytes()), "none", f"0 {cell.ending()}")
 
 
 PROTO = ["zonepick-proto"]

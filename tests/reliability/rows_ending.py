@@ -9,7 +9,7 @@ from tests.harness.drivers import KeyEdition
 from tests.harness.probe import PROGRAM as PROBE_PROGRAM
 from tests.harness.target import Target, activate_target
 
-from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_TITLE, TOOLS, Row, escape
+from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_TITLE, TOOLS, Row, escape, file_text
 
 
 # --- a quit message
@@ -76,7 +76,7 @@ def quit_at(cell, where):
             window = tool.form
     quit_now(cell, window)
     if saved:
-        cell.expect("ends with exit code 0, the region saved", boxes, escape(cell.new_bytes()), "none",
+        cell.expect("ends with exit code 0, the region saved", boxes, file_text(cell.new_bytes()), "none",
                     "0 (quit)")
     else:
         cell.expect(f"ends as an abort: exit code {cell.abort_exit()}, the file as it was", boxes,
@@ -163,7 +163,7 @@ def saved_over(cell, words):
     cell.finish()
     cell.expect(f"saved: {words}; exit code 0",
                 cell.tool.boxes_before_selection(REGION_SHOWN) + [cell.tool.created_box(REGION_SHOWN)],
-                escape(cell.new_bytes()), "none", f"0 {cell.ending()}")
+                file_text(cell.new_bytes()), "none", f"0 {cell.ending()}")
 
 
 def hidden_system_file(cell):

@@ -7,7 +7,7 @@ import subprocess
 
 from tests.harness.deadline import Failure, after
 
-from cell import Row, escape
+from cell import Row, escape, file_text
 
 
 def full_disk(cell):
@@ -73,7 +73,7 @@ def killed_mid_save(cell):
     cell.expect(f"after each of {len(delays)} kills (0 to {delays[-1]:g} s after the input that completes "
                 "the save) the old or the new bytes, never a mix, and both among the rounds; temporary "
                 "files of killed runs may stay; then a save works: saved, exit code 0",
-                saved["boxes"], escape(cell.new_bytes()), "none besides temporary files of killed runs",
+                saved["boxes"], file_text(cell.new_bytes()), "none besides temporary files of killed runs",
                 saved["exit"])
     # A sweep whose kills all land on one side of the replace never tried the replace itself.
     for outcome in ("old", "new"):

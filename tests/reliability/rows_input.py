@@ -8,8 +8,7 @@ from tests.harness.drivers import KeyEdition, picker_keys
 from tests.harness.target import Target, activate_target
 from tests.harness.probe import CANCEL
 
-from cell import (EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_TITLE, Row,
-                  escape)
+from cell import EDITIONS, KEY_EDITIONS, REGION_SHOWN, TARGET_IDENTITY, TARGET_TITLE, Row, escape, file_text
 from rows_target import target_cell
 
 TARGET_LINE = TARGET_IDENTITY + TARGET_TITLE
@@ -49,7 +48,7 @@ def many_presses(cell, how, state):
         cell.select()
         cell.answer()
         boxes = tool.boxes_before_selection(REGION_SHOWN) + [tool.created_box(REGION_SHOWN)]
-        data = escape(cell.new_bytes())
+        data = file_text(cell.new_bytes())
     tool.keys(*[key] * 5)
     if how == "finish" and state != "saved":
         cell.answer()
