@@ -44,8 +44,7 @@ class Notepad:
             subprocess.run([environment.wine.loader, "reg", "add", r"HKCU\Software\Microsoft\Notepad", "/v",
                             name, "/t", "REG_DWORD", "/d", str(value), "/f"], env=environment.env(),
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        case.start("notepad", os.path.join(drive_c, "windows", "system32", "notepad.exe"),
-                   "C:\\scripts\\order.txt")
+        case.start("notepad", environment.wine.system_program("notepad.exe"), "C:\\scripts\\order.txt")
         self.window = case.probe.wait_shown("Notepad", "Notepad", since=case.mark)
 
     def activate(self, case):

@@ -33,8 +33,8 @@ def start_example(case, temp=None, name="pick-region.bat", picks=True):
     wrapper = os.path.join(case.dir, "run-example.bat")
     with open(wrapper, "w", newline="\r\n") as f:
         f.write(f'@set "TEMP={case.windows_path(temp or case.dir)}"\n@"%~dp0{name}"\n')
-    cmd = os.path.join(case.environment.wine.prefix, "drive_c", "windows", "system32", "cmd.exe")
-    example = case.start("example", cmd, "/c", case.windows_path(wrapper))
+    example = case.start("example", case.environment.wine.system_program("cmd.exe"), "/c",
+                         case.windows_path(wrapper))
     if picks:
         tool.await_form()
     return example, tool

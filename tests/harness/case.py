@@ -9,11 +9,18 @@ import os
 import re
 import shutil
 import sys
+import time
 import traceback
 
 from . import probe as probe_module
 from .deadline import Failure, Stopwatch, wait_until
 from .wine import ROOT
+
+# How long the window in front stays as it is before a person presses a key at it: a person
+# presses at what they see, not at a window that is still coming up.
+REACTION_SECONDS = 0.5
+# The window Wine shows a console program's console in.
+CONSOLE_CLASS = "WineConsoleClass"
 
 
 class Case:
@@ -30,6 +37,9 @@ class Case:
         self.taken = 0          # boxes handed out by next_box
         self.answers = {}       # box handle: the button it was answered with
         self.answer_with_keys = suite.answer_with_keys
+        # Keys and text for a window go to it with its X window given the focus first, or, as a
+        # person's do, to whichever window is in front (press).
+        self.as_a_person = False
         self.at_box = None      # hook(box) run at each box before its answer
         self.at_end = []
         self.target = None      # the test window opened last, once a case opens one (drivers.Target)
@@ -45,6 +55,21 @@ class Case:
         process = self.environment.start(program, [str(a) for a in arguments], output=self.log(log_name),
                                          stdout=stdout, errors=self.log(errors_log) if errors_log else None)
         self.programs.append(process)
+        return process
+
+    def start_from_console(self, log_name, program, *arguments):
+        """Runs PROGRAM as a script does: from a batch file that a console window, in front, runs,
+        and that ends with the program's exit code; the process returned is the console's, whose
+        exit code is the batch file's. Waits until the console window has shown (Wine opens it at
+        the screen's top-left corner)."""
+        batch = os.path.join(self.logs, f"{self.name}-{log_name}.bat")
+        command = " ".join(f'"{part}"' for part in [self.windows_path(program), *map(str, arguments)])
+        # Wine's cmd reads a batch file in code page 437, whatever chcp says.
+        with open(batch, "w", encoding="cp437", newline="\r\n") as f:
+            f.write(f"@{command}\n@exit /b %ERRORLEVEL%\n")
+        process = self.start(log_name, self.environment.wine.system_program("wineconsole.exe"), "cmd", "/c",
+                             self.windows_path(batch))
+        self.probe.wait_shown("the console window", CONSOLE_CLASS, since=self.mark)
         return process
 
     def log(self, log_name):
@@ -158,13 +183,43 @@ class Case:
             raise Failure(f"{failure} ({state['last']})")
 
     def press(self, window, point, *keys):
-        """Keys for WINDOW, active, with the pointer at POINT."""
+        """Keys for WINDOW, active, with the pointer at POINT; as a person (as_a_person), to the
+        window in front, the pointer left where it is, and the case fails when that is not WINDOW."""
+        if self.as_a_person:
+            self.expect_in_front(window, " ".join(keys))
+            self.display.keys(*keys)
+            return
         self.focus(window)
         self.display.keys_to(self.probe.now(window).x_window, point, *keys)
 
     def type(self, window, point, text):
+        if self.as_a_person:
+            self.expect_in_front(window, repr(text))
+            self.display.type(text)
+            return
         self.focus(window)
         self.display.type_to(self.probe.now(window).x_window, point, text)
+
+    def expect_in_front(self, window, what):
+        """WINDOW has the X input focus, where a person's keys go, once the focus has stayed where
+        it is for a person's reaction time; else the case fails with WHAT and the window that has it."""
+        held = {"by": None, "since": 0.0}
+
+        def settled():
+            focused = self.display.focused()
+            if focused != held["by"]:
+                held.update(by=focused, since=time.monotonic())
+            return time.monotonic() - held["since"] >= REACTION_SECONDS
+        wait_until("the window in front settled", settled)
+        meant = self.probe.now(window)
+        if meant is None:
+            raise Failure(f"{window} went before it could take {what}")
+        if held["by"] != meant.x_window:
+            visible = self.probe.visible()
+            owner = next((str(other) for other in visible if other.x_window == held["by"]),
+                         f"the X window {held['by']:#x}, no window the watcher sees")
+            front = next((str(other) for other in visible if other.foreground), "none the watcher sees")
+            raise Failure(f"{what} for {meant} would go to {owner} (the foreground window: {front})")
 
     def expect_topmost(self, window, what):
         now = self.probe.now(window)

@@ -2,8 +2,9 @@
 
 Wine, drawing its windows' frames itself, gives the X input focus to the window it activates, and
 keys go to the X window that has the focus: keys for a window here focus its X window first (the
-window watcher names it). Coordinates are the screen's, which are also Windows' screen coordinates
-on this single-screen display."""
+window watcher names it), or, as a person presses them, go to whichever X window has the focus.
+Coordinates are the screen's, which are also Windows' screen coordinates on this single-screen
+display."""
 
 import os
 import subprocess
@@ -122,6 +123,13 @@ class Display:
     def type_to(self, window, point, text):
         self.gesture(("windowfocus", window, "mousemove", *point), GESTURE_STEP,
                      *self.one_by_one(("type", "--"), text))
+
+    def keys(self, *keys):
+        """Keys for whichever X window has the input focus, the pointer left where it is."""
+        self.gesture(*self.one_by_one(("key",), keys))
+
+    def type(self, text):
+        self.gesture(*self.one_by_one(("type", "--"), text))
 
     def click(self, x, y, button=1):
         self.gesture(("mousemove", x, y), GESTURE_STEP, ("click", button))

@@ -9,6 +9,7 @@ an offset measured by hand. Points given to a driver are picture coordinates."""
 
 from . import tools as tool_list
 from .deadline import Failure, wait_until
+from .display import GESTURE_STEP
 from .finder import Finder
 from .probe import OK
 from .target import activate_target, region_bytes
@@ -17,6 +18,10 @@ FORM_CLASS = "ZonepickForm"
 PICTURE_CLASS = "ZonepickImage"
 LABEL_CLASS = "ZonepickLabel"
 BUTTON_CLASS = "Button"
+# The arrow keys that bring the pointer onto a pixel from where a person first puts it, so far
+# off it: Shift moves it ten pixels.
+ARROWS_ONTO = ("shift+Right", "Down")
+ARROWS_OFF = (10, 1)
 # A box's buttons, as the table writes them after its texts.
 OK_ONLY = " (OK)"
 OK_CANCEL = " (OK/Cancel)"
@@ -60,6 +65,13 @@ class Tool:
     def start(self, *arguments):
         """Starts it and waits for its form, answering what comes before it."""
         self.launch(*arguments)
+        self.await_form()
+        return self
+
+    def start_from_console(self, *arguments):
+        """Starts it as a script does, from a console window in front (its process the console's,
+        which ends with its exit code), and waits for its form, answering what comes before it."""
+        self.process = self.case.start_from_console(self.name, self.exe, *arguments)
         self.await_form()
         return self
 
@@ -162,13 +174,22 @@ class Tool:
     def release(self):
         self.case.display.release()
 
-    def drag(self, start, end):
-        self.case.display.drag(self.point(*start), self.point(*end))
+    def drag(self, start, end, to_the_pixel=False):
+        """A drag over the picture from START to END; TO_THE_PIXEL, with each corner found as a person
+        finds an exact pixel: the pointer put a little off it and brought onto it with the arrow keys."""
+        if not to_the_pixel:
+            self.case.display.drag(self.point(*start), self.point(*end))
+            return
+        for (x, y), button in ((start, "mousedown"), (end, "mouseup")):
+            off = self.point(x - ARROWS_OFF[0], y - ARROWS_OFF[1])
+            self.case.display.move(*off)
+            self.case.press(self.form, off, *ARROWS_ONTO)
+            self.case.display.gesture((button, 1), GESTURE_STEP)
 
-    def select(self, start=(30, 40), end=(130, 100), title=None):
+    def select(self, start=(30, 40), end=(130, 100), title=None, to_the_pixel=False):
         """A drag over the picture, and whatever the tool asks before it saves; the box that
         confirms or refuses is left to the caller."""
-        self.drag(start, end)
+        self.drag(start, end, to_the_pixel)
 
     def usual_selection(self):
         """The usual selection, (30, 40) to (130, 100) of the picture, made as soon as the tool can
@@ -343,8 +364,8 @@ class MainTool(KeyEdition):
         self.case.expect_topmost(self.form, "the form after the grab")
         self.case.expect_topmost(box, "the box after the grab")
 
-    def select(self, start=(30, 40), end=(130, 100), title=None):
-        self.drag(start, end)
+    def select(self, start=(30, 40), end=(130, 100), title=None, to_the_pixel=False):
+        self.drag(start, end, to_the_pixel)
         self.answer_title(title)
 
     def save_completion(self, start, end):

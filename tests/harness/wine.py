@@ -93,6 +93,10 @@ class Wine:
         return (f"the {ARCH_WORDS[self.arch]} build ({os.path.relpath(self.build, ROOT)}, {self.why}) "
                 f"under {self.loader}")
 
+    def system_program(self, name):
+        """A program of Wine's own in the prefix's system folder (cmd.exe, wineconsole.exe)."""
+        return os.path.join(self.prefix, "drive_c", "windows", "system32", name)
+
     def env(self):
         return {
             "WINEPREFIX": self.prefix,
