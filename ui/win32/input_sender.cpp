@@ -125,15 +125,6 @@ ui::InputSender::InputOutcome SendAndWait(ui::WindowHandle taker, const std::vec
   return WaitUntilTaken(taker, inputs);
 }
 
-// Windows' console host and Wine's: each makes a console's input of the keys its window reads by
-// the keyboard layout, where a Unicode packet's key makes nothing in Wine's, and a character beyond
-// 16 bits comes out wrong in Windows' line input.
-bool IsConsoleWindow(HWND window) {
-  char name[32] = "";
-  ::GetClassNameA(window, name, sizeof(name));
-  return std::strcmp(name, "ConsoleWindowClass") == 0 || std::strcmp(name, "WineConsoleClass") == 0;
-}
-
 // The key of the window's keyboard layout that makes the character, with the modifiers it takes;
 // nothing when no key does, or only a key with a modifier beyond Shift, Ctrl and Alt.
 std::optional<ui::KeyStroke> LayoutKeyFor(HWND window, std::uint32_t character) {
@@ -151,6 +142,17 @@ std::optional<ui::KeyStroke> LayoutKeyFor(HWND window, std::uint32_t character) 
 }
 
 }  // namespace
+
+bool InputSender::IsConsoleWindow(HWND window) {
+  if (window != kind_known_for_) {
+    char name[32] = "";
+    ::GetClassNameA(window, name, sizeof(name));
+    console_ =
+        std::strcmp(name, "ConsoleWindowClass") == 0 || std::strcmp(name, "WineConsoleClass") == 0;
+    kind_known_for_ = window;
+  }
+  return console_;
+}
 
 bool InputSender::CanType(ui::WindowHandle taker, std::uint32_t character) {
   return !IsConsoleWindow(ToHwnd(taker)) || LayoutKeyFor(ToHwnd(taker), character).has_value();
