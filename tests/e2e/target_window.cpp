@@ -88,6 +88,19 @@ DWORD loading_for_ms = 0;
 bool loading = false;
 constexpr UINT_PTR kLoadingTimer = 2;
 
+// A window class of this program with the arrow cursor; false when the system refused it.
+bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0,
+                         HBRUSH background = nullptr) {
+  WNDCLASSW window_class = {};
+  window_class.style = style;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  window_class.hbrBackground = background;
+  window_class.lpszClassName = name;
+  return RegisterClassW(&window_class) != 0;
+}
+
 // Quadrant colours, left to right then top to bottom; the scripts read them back as RRGGBB.
 const COLORREF kTopLeft = RGB(0, 0, 255);
 const COLORREF kTopRight = RGB(0, 255, 0);
@@ -280,12 +293,7 @@ LRESULT CALLBACK DialogProc(HWND dialog, UINT message, WPARAM w_param, LPARAM l_
 
 void OpenSaveDialog(HWND owner) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW dialog_class = {};
-  dialog_class.lpfnWndProc = DialogProc;
-  dialog_class.hInstance = instance;
-  dialog_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  dialog_class.lpszClassName = kDialogClassName;
-  RegisterClassW(&dialog_class);
+  RegisterWindowClass(kDialogClassName, DialogProc);
   RECT place;
   GetWindowRect(owner, &place);
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -308,13 +316,8 @@ LRESULT CALLBACK FrontProc(HWND window, UINT message, WPARAM w_param, LPARAM l_p
 
 void OpenFrontWindow(HWND owner) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = FrontProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  window_class.lpszClassName = kFrontClassName;
-  RegisterClassW(&window_class);
+  RegisterWindowClass(kFrontClassName, FrontProc, 0,
+                      static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   RECT place;
   GetWindowRect(owner, &place);
   // Not owned: a window of its own that takes the front, as another top-level window would.
@@ -487,14 +490,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const int width = std::wcstol(arguments[3].c_str(), nullptr, 10);
   const int height = std::wcstol(arguments[4].c_str(), nullptr, 10);
 
-  WNDCLASSW window_class = {};
   // Only a recording target tells a double click apart; the others get two presses as before.
-  window_class.style = clicks_file.empty() ? 0 : CS_DBLCLKS;
-  window_class.lpfnWndProc = TargetProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kClassName;
-  if (!RegisterClassW(&window_class)) return 1;
+  if (!RegisterWindowClass(kClassName, TargetProc, clicks_file.empty() ? 0 : CS_DBLCLKS)) return 1;
 
   // Ask for the outer rectangle that puts the client area exactly where the scripts expect it.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -522,12 +519,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   UpdateWindow(window);
   if (!box_title.empty()) {
     // What a modal dialog does to its owner, without the dialog's own loop: this one goes on.
-    WNDCLASSW box_class = {};
-    box_class.lpfnWndProc = DefWindowProcW;
-    box_class.hInstance = instance;
-    box_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    box_class.lpszClassName = kBoxClassName;
-    if (!RegisterClassW(&box_class)) return 1;
+    if (!RegisterWindowClass(kBoxClassName, DefWindowProcW)) return 1;
     if (!CreateWindowExW(0, kBoxClassName, box_title.c_str(), WS_POPUP | WS_CAPTION | WS_VISIBLE,
                          outer.right + 40, outer.top, 240, 120, window, nullptr, instance,
                          nullptr)) {
