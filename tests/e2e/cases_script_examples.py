@@ -26,8 +26,9 @@ def start_example(case, temp=None, name="pick-region.bat", picks=True):
     (example_region); the tool it starts, awaited unless it PICKS nothing."""
     tool = driver(case, "zonepick")
     shutil.copy(os.path.join(ROOT, "docs", name), case.dir)
-    shutil.copy(tool.exe, case.dir)
-    shutil.copy(driver(case, "zonepick-find").exe, case.dir)
+    for program in (tool.exe, driver(case, "zonepick-find").exe):
+        shutil.copy(program, case.dir)
+        case.kill_at_end(os.path.join(case.dir, os.path.basename(program)))
     # Wine sets TEMP from the prefix, whatever ours is. The example is chained, not called: Wine's
     # "call" loses the exit code of "exit /b".
     wrapper = os.path.join(case.dir, "run-example.bat")

@@ -69,8 +69,15 @@ class Case:
             f.write(f"@{command}\n@exit /b %ERRORLEVEL%\n")
         process = self.start(log_name, self.environment.wine.system_program("wineconsole.exe"), "cmd", "/c",
                              self.windows_path(batch))
+        self.kill_at_end(program)
         self.probe.wait_shown("the console window", CONSOLE_CLASS, since=self.mark)
         return process
+
+    def kill_at_end(self, program):
+        """PROGRAM, started by a program the case started (a console, a batch file), ends with the
+        case, which otherwise ends only the one it started: left running after a failure, its
+        windows would cover the next cases'."""
+        self.at_end.append(lambda: self.environment.kill_program(program))
 
     def log(self, log_name):
         return os.path.join(self.logs, f"{self.name}-{log_name}.log")

@@ -73,3 +73,21 @@ class Environment:
 
     def windows_path(self, path):
         return windows_path(path)
+
+    def kill_program(self, program):
+        """Ends every process of this prefix that runs PROGRAM, one a process of ours started in
+        turn (a console's batch file) and that its end left running. Wine names such a process,
+        as Linux lists it, by the program's Windows path."""
+        command = windows_path(program).encode()
+        prefix = f"WINEPREFIX={self.wine.prefix}".encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    if f.read().split(b"\0")[0] != command:
+                        continue
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    if prefix not in f.read().split(b"\0"):
+                        continue
+                os.kill(int(pid), signal.SIGKILL)
+            except (FileNotFoundError, ProcessLookupError, PermissionError):
+                pass  # ended meanwhile, or not ours

@@ -100,8 +100,10 @@ bool App::EndedByQuit() {
 
 HWND App::PrepareBox() const {
   ::ReleaseCapture();
-  const HWND owner = main_form_ ? main_form_->Handle() : nullptr;
-  return owner && ::IsWindowVisible(owner) ? owner : nullptr;
+  if (!main_form_) return nullptr;
+  main_form_->HoldFront();
+  const HWND owner = main_form_->Handle();
+  return ::IsWindowVisible(owner) ? owner : nullptr;
 }
 
 }  // namespace win32

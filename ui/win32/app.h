@@ -49,7 +49,8 @@ class App : public ui::Application {
  private:
   // Readies the desktop for a modal box and gives its owner: the visible main form, or none (a box
   // owned by a hidden window could stay hidden with it). No window of ours may keep the mouse
-  // captured meanwhile, or the box's buttons could not be clicked.
+  // captured meanwhile, or the box's buttons could not be clicked; the box keeps the front a moment
+  // (FormWindow::HoldFront).
   HWND PrepareBox() const;
   // After a box: true when a quit message ended it rather than the person. A modal loop that meets
   // WM_QUIT ends and posts it again, and the box then answers as if OK had been chosen.

@@ -7,6 +7,7 @@
 #include "ui/win32/button_control.h"
 #include "ui/win32/colors.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/front.h"
 #include "ui/win32/image_control.h"
 #include "ui/win32/label_control.h"
 #include "ui/win32/shift_state.h"
@@ -99,25 +100,24 @@ void FormWindow::Show() {
   ::ShowWindow(Handle(), maximized_ && !shown_before_ ? SW_SHOWMAXIMIZED : SW_SHOW);
   shown_before_ = true;
   BringToFront();
-  // A box that closed just before, with no visible window of ours to own it, handed the front to
-  // the window below it, another program's, whose own thread may take it up only a moment after we
-  // took it: the form takes it back for a while, so that the person's next key reaches it.
+  HoldFront();
+}
+
+void FormWindow::HoldFront() {
   hold_front_ticks_ = kHoldFrontTicks;
   ::SetTimer(Handle(), kHoldFrontTimer, kHoldFrontEveryMs, nullptr);
 }
 
-void FormWindow::HoldFront() {
-  if (--hold_front_ticks_ <= 0 || !::IsWindowVisible(Handle())) {
+void FormWindow::HoldFrontTick() {
+  if (--hold_front_ticks_ <= 0) {
     ::KillTimer(Handle(), kHoldFrontTimer);
     return;
   }
-  // A box or dialog of ours in front is the form's own business.
-  const HWND front = ::GetForegroundWindow();
-  DWORD process = 0;
-  if (front && ::GetWindowThreadProcessId(front, &process) && process == ::GetCurrentProcessId()) {
-    return;
+  if (OursInFront()) {
+    FocusAgain();
+  } else if (const HWND answerable = AnswerableWindow()) {
+    BringWindowToFront(answerable);
   }
-  BringToFront();
 }
 
 void FormWindow::Hide() {
@@ -125,15 +125,15 @@ void FormWindow::Hide() {
   // A hidden form keeps no hold on the mouse.
   const HWND captured = ::GetCapture();
   if (captured && (captured == Handle() || ::IsChild(Handle(), captured))) ::ReleaseCapture();
+  // Nor on the front: the person is to bring another window there.
+  hold_front_ticks_ = 0;
+  ::KillTimer(Handle(), kHoldFrontTimer);
   ::ShowWindow(Handle(), SW_HIDE);
 }
 
 bool FormWindow::Visible() const { return ::IsWindowVisible(Handle()) != FALSE; }
 
-void FormWindow::BringToFront() {
-  ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ::SetForegroundWindow(Handle());
-}
+void FormWindow::BringToFront() { BringWindowToFront(Handle()); }
 
 void FormWindow::SetStayOnTop(bool stay_on_top) {
   ::SetWindowPos(Handle(), stay_on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -231,7 +231,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) 
       return 0;
     case WM_TIMER:
       if (w_param == kHoldFrontTimer) {
-        HoldFront();
+        HoldFrontTick();
         return 0;
       }
       break;

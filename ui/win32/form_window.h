@@ -47,12 +47,19 @@ class FormWindow : public ui::Form, public BoundWindow {
   ui::Color Colour() const { return colour_; }
   // Puts the bottom-aligned controls along the bottom and gives the rest to the client-aligned.
   void Realign();
+  // For a moment, keeps the keys for the window of ours a person answers next (the form, a box
+  // over it, or a box shown before it): whenever another program takes the front, it goes back
+  // there, and while ours has it, its focus is given again (FocusAgain). Under Wine the program
+  // below a box of ours that just went, to which the system handed the front, or the console
+  // window that started the tool, takes the front a moment after a window of ours took it, and the
+  // person's next key would go there.
+  void HoldFront();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM w_param, LPARAM l_param) override;
   template <class Control>
   Control& Add(std::unique_ptr<Control> control);
-  void HoldFront();
+  void HoldFrontTick();
   // The font and the text's height at the DPI, given to the controls.
   void UseDpi(int dpi);
   // The form moved to a monitor of another DPI, or that monitor's scale changed.
@@ -62,7 +69,7 @@ class FormWindow : public ui::Form, public BoundWindow {
   // The designed window state is for the first show; after that the person's own state stays.
   bool shown_before_ = false;
   bool key_preview_;
-  // Taking the front back after the form was shown: so many more looks, one each kHoldFrontEveryMs.
+  // Holding the front: so many more looks, one each kHoldFrontEveryMs.
   static constexpr UINT_PTR kHoldFrontTimer = 1;
   static constexpr UINT kHoldFrontEveryMs = 50;
   static constexpr int kHoldFrontTicks = 10;
