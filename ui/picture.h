@@ -68,6 +68,12 @@ struct MaskedPicture {
   bool Counts(std::int32_t x, std::int32_t y) const {
     return Counted.empty() || Counted[std::size_t(y) * std::size_t(Pixels.Width) + std::size_t(x)];
   }
+  std::int64_t CountedPixels() const {
+    if (Counted.empty()) return std::int64_t{Pixels.Width} * Pixels.Height;
+    std::int64_t counted = 0;
+    for (const bool counts : Counted) counted += counts;
+    return counted;
+  }
 };
 
 enum class ImageFormat { Png, Bmp };

@@ -6,6 +6,7 @@
 
 #include "common/window_match.h"
 #include "zonepick-find/failure.h"
+#include "zonepick-find/whole_number.h"
 
 void RequireInputReaches(ui::WindowSystem& windows, ui::WindowSearch& search,
                          const FoundRegion& found) {
@@ -26,8 +27,7 @@ void RequireInputReaches(ui::WindowSystem& windows, ui::WindowSearch& search,
 
 void ClickRegion(ui::WindowSystem& windows, ui::WindowSearch& search, ui::InputSender& input,
                  const FoundRegion& found, const ClickRequest& request) {
-  const std::string where =
-      "(" + std::to_string(found.PointX()) + ", " + std::to_string(found.PointY()) + ")";
+  const std::string where = PointText(found.PointX(), found.PointY());
   const std::string at = (request.AtMiddle ? "the region's centre " : "the point ") + where;
   const auto fits = [](std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&

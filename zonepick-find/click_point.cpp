@@ -42,11 +42,10 @@ ClickPoint ParseClickPoint(const std::string& text) {
 PointOffset OffsetInRegion(const ClickPoint& point, std::int64_t width, std::int64_t height) {
   const PointOffset offset{Pixels(point.X, width), Pixels(point.Y, height)};
   if (offset.X >= width || offset.Y >= height) {
-    throw BadClickPoint("--at " + Shown(point.X) + "," + Shown(point.Y) + " is (" +
-                        std::to_string(offset.X) + ", " + std::to_string(offset.Y) +
-                        "), outside the region of " + std::to_string(width) + " x " +
-                        std::to_string(height) + " pixels, which run from (0, 0) to (" +
-                        std::to_string(width - 1) + ", " + std::to_string(height - 1) + ")");
+    throw BadClickPoint("--at " + Shown(point.X) + "," + Shown(point.Y) + " is " +
+                        PointText(offset.X, offset.Y) + ", outside the region of " +
+                        std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels, which run from (0, 0) to " + PointText(width - 1, height - 1));
   }
   return offset;
 }

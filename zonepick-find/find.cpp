@@ -32,10 +32,6 @@ struct LookBeforeAct {
   std::int64_t At = 0;
 };
 
-bool SameRegion(const Region& a, const Region& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-}
-
 // The system's parts the steps use; each step is handed only those it needs.
 struct System {
   ui::Console& console;
@@ -91,19 +87,12 @@ std::optional<LookBeforeAct> RunStage(const System& system, Stage stage,
   if (stage.Anywhere) {
     const ui::Rect client = windows.ClientRect(window);
     area = {0, 0, client.Width(), client.Height()};
-    const ui::Picture& reference = stage.Look->Picture.Picture.Pixels;
-    if (reference.Width > area.Width || reference.Height > area.Height) {
-      throw Failure{kBadInput,
-                    "\"" + stage.Look->Picture.Name + "\" is " + std::to_string(reference.Width) +
-                        " x " + std::to_string(reference.Height) +
-                        " pixels, larger than the window's client area of " +
-                        std::to_string(area.Width) + " x " + std::to_string(area.Height)};
-    }
+    RequireFits(stage.Look->Picture,
+                {{client.Width(), client.Height()}, "the window's client area"});
   }
   LookOutcome look;
   if (stage.Look) {
-    if (before && before->Window == window && SameRegion(before->Area, area) &&
-        stage.WatchesAfterAnAct()) {
+    if (before && before->Window == window && before->Area == area && stage.WatchesAfterAnAct()) {
       stage.Look->Before = before->Pixels;
       stage.Look->BeforeAt = before->At;
     }
@@ -203,7 +192,7 @@ int Find(const System& system) {
   std::optional<LookBeforeAct> before;
   for (std::size_t i = 0; i < stages.size(); ++i) {
     const bool next_watches = i + 1 < stages.size() && stages[i + 1].WatchesAfterAnAct() &&
-                              SameRegion(stages[i + 1].Area, stages[i].Area);
+                              stages[i + 1].Area == stages[i].Area;
     before = InStage(stages.size(), i,
                      [&] { return RunStage(system, std::move(stages[i]), before, next_watches); });
   }

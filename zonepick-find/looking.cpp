@@ -9,7 +9,7 @@
 namespace {
 
 std::string At(const Region& region, std::int32_t x, std::int32_t y) {
-  return "(" + std::to_string(region.Left + x) + ", " + std::to_string(region.Top + y) + ")";
+  return PointText(region.Left + x, region.Top + y);
 }
 
 // What each kind of wait keeps between looks, and whether the latest one ends it.
@@ -96,17 +96,8 @@ class Watch {
     if (!nearest.Nearest) return "no place came near it";
     const Place& place = *nearest.Nearest;
     return "the nearest place, " + At(region_, place.X, place.Y) + ", misses in " +
-           Thousands(place.Misses) + " of " + Thousands(Counted(request_.Picture.Picture)) +
+           Thousands(place.Misses) + " of " + Thousands(request_.Picture.Picture.CountedPixels()) +
            " pixels, by up to " + std::to_string(place.MaxDifference);
-  }
-
-  static std::int64_t Counted(const ui::MaskedPicture& picture) {
-    if (picture.Counted.empty()) {
-      return std::int64_t{picture.Pixels.Width} * picture.Pixels.Height;
-    }
-    std::int64_t counted = 0;
-    for (const bool counts : picture.Counted) counted += counts;
-    return counted;
   }
 
   const LookRequest& request_;

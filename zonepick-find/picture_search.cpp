@@ -50,9 +50,8 @@ class PictureSearch {
         height_(reference.Pixels.Height),
         columns_(area.Width - width_ + 1),
         rows_(area.Height - height_ + 1),
-        tolerance_(std::clamp(likeness.Tolerance, 0, 255)) {
-    for (const bool counts : reference.Counted) counted_ += counts;
-    if (reference.Counted.empty()) counted_ = std::size_t(width_) * std::size_t(height_);
+        tolerance_(std::clamp(likeness.Tolerance, 0, 255)),
+        counted_(std::size_t(reference.CountedPixels())) {
     allowed_ = std::size_t(std::clamp<std::int64_t>(likeness.Misses, 0, std::int64_t(counted_)));
     limit_ = allowed_;
   }
@@ -288,9 +287,9 @@ class PictureSearch {
   const std::int32_t width_, height_;
   const std::int32_t columns_, rows_;  // of positions
   const int tolerance_;
-  std::size_t counted_ = 0;
-  std::size_t allowed_ = 0;  // the misses a match may have
-  std::size_t limit_ = 0;    // the misses a position is measured up to
+  const std::size_t counted_;  // the reference's pixels that count
+  std::size_t allowed_ = 0;    // the misses a match may have
+  std::size_t limit_ = 0;      // the misses a position is measured up to
   std::size_t keep_ = 0;
   bool seeking_ = false;  // the nearest, once nothing matched
   std::optional<Match> nearest_;

@@ -10,9 +10,7 @@ Region AsRegion(const Place& place, const SearchedArea& searched) {
           searched.Height};
 }
 
-std::string At(const Region& region) {
-  return "(" + std::to_string(region.Left) + ", " + std::to_string(region.Top) + ")";
-}
+std::string At(const Region& region) { return PointText(region.Left, region.Top); }
 
 }  // namespace
 

@@ -14,6 +14,13 @@ std::string SizeWords(const ui::Size& size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
+void RequireWithin(const std::string& named, const ui::Size& size, const ReferenceLimit& limit) {
+  if (size.width > limit.Size.width || size.height > limit.Size.height) {
+    throw Failure{kBadInput, named + " is " + SizeWords(size) + " pixels, larger than " +
+                                 limit.Where + " of " + SizeWords(limit.Size)};
+  }
+}
+
 }  // namespace
 
 Reference ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
@@ -40,11 +47,13 @@ Reference ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::Fi
     throw Failure{kBadInput, named + " is " + SizeWords(size) + " pixels, " + limit.Where + " " +
                                  SizeWords(limit.Size)};
   }
-  if (size.width > limit.Size.width || size.height > limit.Size.height) {
-    throw Failure{kBadInput, named + " is " + SizeWords(size) + " pixels, larger than " +
-                                 limit.Where + " of " + SizeWords(limit.Size)};
-  }
+  RequireWithin(named, size, limit);
   return reference;
+}
+
+void RequireFits(const Reference& reference, const ReferenceLimit& limit) {
+  const ui::Picture& pixels = reference.Picture.Pixels;
+  RequireWithin("\"" + reference.Name + "\"", {pixels.Width, pixels.Height}, limit);
 }
 
 void RequireSameDpi(const Reference& reference, std::optional<int> window_dpi) {

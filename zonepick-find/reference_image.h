@@ -28,6 +28,10 @@ struct ReferenceLimit {
 Reference ReadReference(ui::Imaging& images, ui::FileSystem& files, const ui::FileName& name,
                         const ReferenceLimit& limit);
 
+// Throws Failure (kBadInput) naming the file when the picture is larger than the limit: a search
+// anywhere in a window smaller than the screen it was read for.
+void RequireFits(const Reference& reference, const ReferenceLimit& limit);
+
 // A picture saved at another scale has other pixels than the window shows now: throws Failure
 // (kBadInput) when it records another DPI than the window's. One that records none is taken as it
 // is, and so is a window whose DPI the system does not tell.

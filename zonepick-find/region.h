@@ -16,4 +16,7 @@ struct Region {
   static Region Of(const common::RegionFile& file) {
     return {file.Left, file.Top, file.Width, file.Height};
   }
+  bool operator==(const Region& other) const {
+    return Left == other.Left && Top == other.Top && Width == other.Width && Height == other.Height;
+  }
 };

@@ -18,11 +18,6 @@ ui::Size SizeOf(const Region& region) {
   return {side(region.Width), side(region.Height)};
 }
 
-std::int64_t CountedPixels(const ui::MaskedPicture& picture) {
-  if (picture.Counted.empty()) return std::int64_t{picture.Pixels.Width} * picture.Pixels.Height;
-  return std::int64_t(std::count(picture.Counted.begin(), picture.Counted.end(), true));
-}
-
 LookRequest::Until WaitOf(FindOptions::Until until) {
   switch (until) {
     case FindOptions::Until::Changes:
@@ -102,7 +97,7 @@ Stage MakeStage(const FindOptions& options, ui::FileSystem& files, ui::Imaging& 
       }
     }
     if (options.Misses) {
-      const std::int64_t counted = CountedPixels(look.Picture.Picture);
+      const std::int64_t counted = look.Picture.Picture.CountedPixels();
       look.Alike.Misses = options.MissesInPercent ? *options.Misses * counted / 100
                                                   : std::min(*options.Misses, counted);
     }

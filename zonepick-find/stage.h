@@ -37,10 +37,6 @@ struct Stage {
   std::vector<InputStep> Input;
 
   bool Acts() const { return Click || !Input.empty(); }
-  bool Searches() const {
-    return Look &&
-           (Look->Wait == LookRequest::Until::Found || Look->Wait == LookRequest::Until::Gone);
-  }
   // Whether this stage watches its region change or settle, which a look before the stage before
   // acted may start.
   bool WatchesAfterAnAct() const {

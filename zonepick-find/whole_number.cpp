@@ -13,6 +13,10 @@ std::optional<long long> ParseWholeNumber(const std::string& text, long long min
   return value;
 }
 
+std::string PointText(long long x, long long y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
 std::string Thousands(long long value) {
   std::string digits = std::to_string(value);
   for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");

@@ -10,3 +10,6 @@ std::optional<long long> ParseWholeNumber(const std::string& text, long long min
 
 // 2400 as "2,400".
 std::string Thousands(long long value);
+
+// A point as the messages write one: "(412, 300)".
+std::string PointText(long long x, long long y);
