@@ -28,8 +28,11 @@ bool AskedTitleFits(ui::WindowSystem& windows, ui::WindowHandle window, const Wi
          TitleFits(LineBreaksAsSpaces(asked), query);
 }
 
-bool OfTheProcess(ui::WindowSearch& search, ui::WindowHandle window, const WindowQuery& query) {
-  return !query.Process || search.WindowProcessId(window) == *query.Process;
+// Never one of our own windows; of the process the script named, when it named one.
+bool OfAnotherProcessAsAsked(ui::WindowSearch& search, ui::WindowHandle window,
+                             const WindowQuery& query) {
+  const ui::ProcessId process = search.WindowProcessId(window);
+  return process != search.OwnProcessId() && (!query.Process || process == *query.Process);
 }
 
 bool Matches(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHandle window,
@@ -37,8 +40,7 @@ bool Matches(ui::WindowSystem& windows, ui::WindowSearch& search, ui::WindowHand
   // The cheap tests first: the executable's name needs the process opened, and asking the window
   // for its title waits for it.
   if (!search.IsVisible(window) || search.IsCloaked(window) ||
-      search.WindowProcessId(window) == search.OwnProcessId() ||
-      !OfTheProcess(search, window, query) ||
+      !OfAnotherProcessAsAsked(search, window, query) ||
       windows.ClassName(window, kIdentityBufferSize) != query.WindowClass) {
     return false;
   }
@@ -77,8 +79,7 @@ std::vector<ui::WindowHandle> FindWindows(ui::WindowSystem& windows, ui::WindowS
     // The console a script runs in is in front when the script starts from it: never the window
     // the script means.
     if (front == 0 || front == search.OwnConsoleWindow() ||
-        search.WindowProcessId(front) == search.OwnProcessId() ||
-        !OfTheProcess(search, front, query) ||
+        !OfAnotherProcessAsAsked(search, front, query) ||
         !(query.TitleStart.empty() || TitleFits(ComparableTitle(windows, front), query) ||
           AskedTitleFits(windows, front, query))) {
       return {};
